@@ -1,0 +1,40 @@
+# Front door: `make run` and `make test` do all set-up on a fresh Debian machine.
+BUILD      := build
+ASAN_BUILD := build-asan
+JOBS       ?= $(shell nproc)
+SAMPLE     := examples/hero.sav
+
+.PHONY: all bootstrap build run test test-unit test-asan bench fuzz clean
+
+all: build
+
+bootstrap:
+	@scripts/bootstrap
+
+build: bootstrap
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# Runs the program on a copy of the sample save, so a put never touches the repository.
+run: build
+	@mkdir -p $(BUILD)/play
+	@cp $(SAMPLE) $(BUILD)/play/hero.sav
+	@cd $(BUILD)/play && ../brenmarrow hero.sav
+
+test: build
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBRENMARROW_SANITIZE=ON -DBRENMARROW_UI=OFF >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench:
+	@BOOTSTRAP_BENCH=1 scripts/bootstrap
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target brenmarrow-batch
+	@bench/run
+
+fuzz: bootstrap
+	@scripts/fuzz
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

@@ -1,0 +1,56 @@
+// HexFile: one open file, read through a cache of one 8192-byte chunk,
+// written at offsets, and cut into the texts of hex-dump lines.
+#pragma once
+
+#include <cstdint>
+
+#include "core/support/xstr.h"
+
+namespace brenmarrow {
+
+class HexFile {
+ public:
+  static constexpr int32_t chunkLength = 8192;
+  static constexpr int maxChunk = 50;  // a dump line holds fewer bytes than this
+
+  explicit HexFile(const XStr& name = XStr());
+  ~HexFile();
+  HexFile(const HexFile&) = delete;
+  HexFile& operator=(const HexFile&) = delete;
+
+  // Opens for reading and writing, creating a missing file. On failure
+  // fileName stays empty. A file too large for 32-bit offsets counts as not
+  // opened (see tooLarge()).
+  void open(const XStr& name);
+  void close();
+  bool isOpen() const { return fd >= 0; }
+
+  // Copies count (< chunkLength) bytes at offset to dst through the chunk
+  // cache; returns how many of them lie inside the file (<= 0 past the end).
+  int16_t read(void* dst, int32_t offset, int16_t count);
+  // Writes count bytes at offset; false when the write failed.
+  bool write(const void* src, int32_t offset, int32_t count);
+  // Fills hexText, charText and rawBytes for count (< maxChunk) bytes.
+  void dumpLine(int32_t offset, int16_t count);
+
+  // The last open refused the file because its length exceeds 2147483647.
+  bool tooLarge() const { return refusedTooLarge; }
+  int descriptor() const { return fd; }
+
+  XStr fileName;
+  int32_t fileLen = 0;
+  int32_t chunkStart = -1;
+  const int32_t len = chunkLength;
+  char hexText[3 * maxChunk + 1] = {};
+  char charText[maxChunk + 1] = {};
+  uint8_t rawBytes[maxChunk] = {};
+
+ private:
+  void loadChunk(int32_t offset, int32_t count);
+
+  int fd = -1;
+  uint8_t* buffer;
+  bool refusedTooLarge = false;
+};
+
+}  // namespace brenmarrow

@@ -1,0 +1,70 @@
+// The command interpreter: splits a console line into words, recognises the
+// command, parses its options and runs it or hands it to an engine. It
+// reports only through the frontend (log lines and message windows).
+#pragma once
+
+#include <cstdint>
+
+#include "core/support/xstr.h"
+
+namespace brenmarrow {
+
+class Frontend;
+class HexFile;
+class OffsetRecorder;
+struct Settings;
+
+// Option state of the last command that parsed options.
+struct Options {
+  int16_t optAnd = 0;
+  int16_t optMotorola = 0;
+  int16_t optStep = 1;
+  int16_t optDataSize = 0;
+  int32_t optStart = 0;
+  int32_t optStop = 0;
+};
+
+class Interpreter {
+ public:
+  static constexpr int maxWords = 20;
+  static constexpr int logfBufferSize = 500;
+
+  Interpreter(Frontend& frontend, OffsetRecorder& offsets, const Settings& settings);
+
+  // A line composed by the program: echoed after language text 24, then run.
+  void execute(const XStr& line);
+  // A line typed by the user: echoed after language text 23, then run.
+  void executeTyped(const XStr& line);
+  // Runs one line to its end.
+  void interpret(const XStr& line);
+
+  void log(const XStr& line);
+  // printf-style into a 500-byte line; longer results are cut.
+  template <class... Args>
+  void logf(const XStr& fmt, const Args&... args) {
+    XStr line = XStr::format(fmt, args...);
+    log(line.size() >= logfBufferSize ? line.substr(0, logfBufferSize - 1) : line);
+  }
+
+  void tokenize(const XStr& line);
+  // Sets the option members from word `first` on and logs the option report.
+  // False when it stopped early on a bad step or data size; the command then ends.
+  bool parseOptions(int first);
+  bool hasFlag(const XStr& key, int first) const;
+  XStr optionValue(const XStr& key, int first, const XStr& def) const;
+  // The file of the slot a (lower-case) word names, or null after a log line.
+  HexFile* slotFile(const XStr& word);
+  // The slot number a word names (1..9), or 0 after a log line.
+  int slotNumber(const XStr& word);
+
+  Frontend& frontend;
+  OffsetRecorder& offsets;
+  const Settings& settings;
+
+  XStr words[maxWords];
+  int16_t wordCount = 0;
+  int16_t helpAsked = 0;
+  Options options;
+};
+
+}  // namespace brenmarrow

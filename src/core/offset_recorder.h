@@ -1,0 +1,66 @@
+// The recording operations of one search or comparison pass, over the two
+// offset list files: the current list and the previous list that a
+// narrowing ("and") pass narrows against. Records are signed 32-bit
+// little-endian offsets in strictly ascending order.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/hex_file.h"
+#include "core/support/xstr.h"
+
+namespace brenmarrow {
+
+class Frontend;
+
+// What shows the current list (the offset viewer): detached while a pass
+// writes the list, attached to the freshly opened list when it ends.
+class OffsetListView {
+ public:
+  virtual ~OffsetListView() = default;
+  virtual void detach() = 0;
+  virtual void attach(HexFile* list) = 0;
+};
+
+class OffsetRecorder {
+ public:
+  // Opens the current list (creating an empty one when missing) and ends idle.
+  OffsetRecorder(const XStr& currentPath, const XStr& previousPath, Frontend& frontend);
+  ~OffsetRecorder();
+  OffsetRecorder(const OffsetRecorder&) = delete;
+  OffsetRecorder& operator=(const OffsetRecorder&) = delete;
+
+  void startNew();
+  void startAnd();
+  void add(int32_t off);  // strictly ascending, >= 0, inside an open pass
+  void finish();
+
+  // The view is attached at once to the current list.
+  void setView(OffsetListView* view);
+  HexFile* currentList() { return curFile.get(); }
+  int32_t recordCount() const;             // whole records in the current list
+  bool record(int32_t index, int32_t& off);  // false when the list has no such record
+
+  const XStr& currentPath() const { return curPath; }
+  const XStr& previousPath() const { return prevPath; }
+  bool passOpen() const { return canAdd != 0; }
+
+ private:
+  class Impl;
+  void reset();
+
+  XStr curPath;
+  XStr prevPath;
+  Frontend& frontend;
+  OffsetListView* view = nullptr;
+  int16_t andMode = 0;
+  int16_t canAdd = 0;
+  std::unique_ptr<HexFile> curFile;
+  std::unique_ptr<HexFile> prevFile;
+  int32_t writePos = 0;
+  int32_t readPos = 0;
+  std::unique_ptr<Impl> impl;  // buffered writer and reader of an open pass
+};
+
+}  // namespace brenmarrow

@@ -1,0 +1,47 @@
+// Start-up: the program directory, the settings file and the language file.
+#pragma once
+
+#include "core/support/xstr.h"
+
+namespace brenmarrow {
+
+class IniFile;
+
+struct Settings {
+  XStr lngFile = "english.lng";
+  bool lameSigns = true;
+  bool confirmPut = true;
+  bool confirmDel = true;
+  bool startUpOffsetViewer = true;
+  bool startUpGameViewer = true;
+  bool startUpConsoleInput = true;
+  bool startUpConsoleOutput = true;
+};
+
+// Reads the eight keys from the part of the file before its first section.
+Settings readSettings(const IniFile& ini);
+
+// Every file the program keeps beside itself.
+struct ProgramPaths {
+  XStr progDir;  // ends in '/'
+  XStr settingsFile;
+  XStr offsetList;
+  XStr previousOffsetList;
+  XStr gameTable;
+};
+
+// The directory of the running executable, or BRENMARROW_DIR when set;
+// always ending in '/'.
+XStr programDirectory();
+ProgramPaths programPaths(const XStr& progDir);
+
+// Loads progDir + settings.lngFile into the language table. On failure it
+// prints the missing-language-file message on standard output, waits for one
+// key (only when standard input is a terminal) and returns false. A file
+// that lacks some of the numbered texts is refused the same way.
+bool loadLanguageOrExplain(const ProgramPaths& paths, const Settings& settings);
+
+// The line that thanks the user at exit.
+void printFarewell();
+
+}  // namespace brenmarrow

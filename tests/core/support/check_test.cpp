@@ -1,0 +1,62 @@
+#include "core/support/check.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include <unistd.h>
+
+namespace brenmarrow {
+namespace {
+
+void restoreForTest() { std::fputs("terminal restored\n", stderr); }
+
+TEST(CheckDeathTest, FailedCheckNamesConditionFileAndLine) {
+  int len = 2;
+  EXPECT_EXIT(BM_CHECK(len<2), testing::ExitedWithCode(3),
+              "^Assertion failed: len<2, file check_test.cpp, line [0-9]+\n"
+              "Abnormal program termination\n$");
+}
+
+TEST(CheckDeathTest, FatalCheckHasAnEmptyCondition) {
+  EXPECT_EXIT(BM_FATAL_CHECK(false), testing::ExitedWithCode(3),
+              "^program halted.  file check_test.cpp line [0-9]+\nAbnormal program termination\n$");
+}
+
+TEST(CheckDeathTest, TerminalIsRestoredBeforeTheMessage) {
+  setTerminalRestore(restoreForTest);
+  EXPECT_EXIT(BM_CHECK(1 == 2), testing::ExitedWithCode(3),
+              "^terminal restored\nAssertion failed: 1 == 2");
+  setTerminalRestore(nullptr);
+}
+
+TEST(CheckDeathTest, PassingChecksDoNothing) {
+  BM_CHECK(1 + 1 == 2);
+  BM_FATAL_CHECK(true);
+  SUCCEED();
+}
+
+// Exhausting the heap is simulated by asking for more than any heap holds;
+// standard output is joined to standard error to see both messages.
+TEST(MemoryDeathTest, ExhaustedHeapStopsWithTheMessage) {
+  auto hugeRequest = [] {
+    dup2(2, 1);
+    std::size_t huge = static_cast<std::size_t>(-1) / 2 - static_cast<std::size_t>(std::rand() % 2);
+    volatile char* p = new char[huge];
+    p[0] = 1;
+  };
+  EXPECT_EXIT(hugeRequest(), testing::ExitedWithCode(3),
+              "i`m very sorry - out of memory!Abnormal program termination\n$");
+}
+
+TEST(MemoryTest, DeletingNullDoesNothing) {
+  char* p = nullptr;
+  delete p;
+  delete[] p;
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace brenmarrow

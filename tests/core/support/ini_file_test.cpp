@@ -1,0 +1,163 @@
+#include "core/support/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace brenmarrow {
+namespace {
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeAll(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(IniNodeTest, ParsesEachKindOfLine) {
+  const struct { const char* line; const char* name; const char* value; int section, comment; const char* written; } cases[] = {
+      {"  LngFile =  german.lng  ", "LngFile", "german.lng", 0, 0, "LngFile = german.lng"},
+      {"Key", "Key", nullptr, 0, 0, "Key = "},
+      {"Key =", "Key", nullptr, 0, 0, "Key = "},
+      {"=5", "", "5", 0, 0, " = 5"},
+      {"a = b = c", "a", "b = c", 0, 0, "a = b = c"},
+      {"[Game 1]", "Game 1", nullptr, 1, 0, "[Game 1]"},
+      {"[ x ]", " x ", nullptr, 1, 0, "[ x ]"},
+      {"[abc", "abc", nullptr, 1, 0, "[abc]"},
+      {"[a]b", "a", nullptr, 1, 0, "[a]"},
+      {"; note ] here", " note ] here", nullptr, 0, 1, "; note ] here"},
+      {";tight", "tight", nullptr, 0, 1, ";tight"},
+      {"", nullptr, nullptr, 0, 0, ""},
+      {"   \t ", nullptr, nullptr, 0, 0, ""},
+  };
+  for (const auto& c : cases) {
+    IniNode node{XStr(c.line)};
+    SCOPED_TRACE(c.line);
+    if (c.name) EXPECT_STREQ(node.name, c.name); else EXPECT_EQ(node.name, nullptr);
+    if (c.value) EXPECT_STREQ(node.value, c.value); else EXPECT_EQ(node.value, nullptr);
+    EXPECT_EQ(node.isSection, c.section);
+    EXPECT_EQ(node.isComment, c.comment);
+    EXPECT_STREQ(node.toString().c_str(), c.written);
+  }
+}
+
+TEST(IniNodeTest, ReparsingReplacesTheLine) {
+  IniNode node{XStr("[Section]")};
+  node.parse(XStr("Gold = 1234"));
+  EXPECT_EQ(node.isSection, 0);
+  EXPECT_STREQ(node.name, "Gold");
+  EXPECT_STREQ(node.value, "1234");
+}
+
+TEST(KeyEqualsTest, IgnoresCaseAndSurroundingBlanks) {
+  EXPECT_TRUE(keyEquals("LngFile", "lngfile"));
+  EXPECT_TRUE(keyEquals("  LngFile  ", "LNGFILE"));
+  EXPECT_FALSE(keyEquals("LngFile", "LngFiles"));
+  EXPECT_FALSE(keyEquals("Lng File", "LngFile"));
+  EXPECT_TRUE(keyEquals("", "  "));
+}
+
+class IniFileTest : public testing::Test {
+ protected:
+  test::TempDir dir;
+  std::string path = dir.file("settings.ini");
+};
+
+TEST_F(IniFileTest, LookupsStopAtTheFirstSection) {
+  writeAll(path, "Top = 1\r\n; comment\n\n[Game]\nInside = 2\n");
+  IniFile ini{XStr(path.c_str())};
+  EXPECT_STREQ(ini.get(XStr("top")).c_str(), "1");
+  EXPECT_STREQ(ini.get(XStr("Inside")).c_str(), "");
+  IniNode* section = ini.nextSection();
+  ASSERT_NE(section, nullptr);
+  EXPECT_STREQ(section->name, "Game");
+  EXPECT_STREQ(ini.get(XStr("Inside"), section->next).c_str(), "2");
+  EXPECT_STREQ(ini.get(XStr("Inside"), section).c_str(), "") << "the start line itself is a header";
+  EXPECT_EQ(ini.nextSection(section->next), nullptr);
+}
+
+TEST_F(IniFileTest, BooleanWords) {
+  const struct { const char* value; int16_t expected; } cases[] = {
+      {"YES", 1}, {"y", 1}, {"T", 1}, {"1", 1}, {"true", 1}, {"No", 0}, {"F", 0},
+      {"0", 0},   {"n", 0}, {"false", 0}, {"on", 7}, {"ja", 7}, {"", 7}};
+  for (const auto& c : cases) {
+    writeAll(path, std::string("Flag = ") + c.value + "\n");
+    IniFile ini{XStr(path.c_str())};
+    EXPECT_EQ(ini.getBool(XStr("flag"), 7), c.expected) << c.value;
+  }
+  IniFile missing{XStr(dir.file("none.ini").c_str())};
+  EXPECT_EQ(missing.getBool(XStr("flag"), 1), 1);
+}
+
+TEST_F(IniFileTest, RoundTripNormalisesAndKeepsComments) {
+  writeAll(path, "  a=1\n;  spaced comment\n\n[G]\nkey\n=5\nlast = x");
+  IniFile ini{XStr(path.c_str())};
+  ASSERT_TRUE(ini.save(ini.path));
+  const std::string once = readAll(path);
+  EXPECT_EQ(once, "a = 1\n;  spaced comment\n\n[G]\nkey = \n = 5\nlast = x\n");
+  for (int i = 0; i < 3; ++i) {
+    IniFile again{XStr(path.c_str())};
+    ASSERT_TRUE(again.save(again.path));
+  }
+  EXPECT_EQ(readAll(path), once);
+}
+
+TEST_F(IniFileTest, LongLinesStayWhole) {
+  std::string value(5000, 'v');
+  writeAll(path, "Key = " + value + "\nNext = 1\n");
+  IniFile ini{XStr(path.c_str())};
+  EXPECT_EQ(ini.get(XStr("Key")).size(), 5000);
+  EXPECT_STREQ(ini.get(XStr("Next")).c_str(), "1");
+}
+
+TEST_F(IniFileTest, EditingTheList) {
+  writeAll(path, "a = 1\nb = 2\n");
+  IniFile ini{XStr(path.c_str())};
+  ini.insertAfter(XStr("[First]"), nullptr);
+  EXPECT_STREQ(ini.head->name, "First");
+  EXPECT_STREQ(ini.get(XStr("a"), ini.head->next).c_str(), "1");
+  IniNode* b = ini.head->next->next;
+  EXPECT_EQ(ini.prev(b), ini.head->next);
+  EXPECT_EQ(ini.prev(ini.head), nullptr);
+  EXPECT_EQ(ini.prev(nullptr), nullptr);
+  ini.remove(ini.head);
+  EXPECT_STREQ(ini.head->name, "a");
+  ini.insertAfter(XStr("c = 3"), b);
+  ASSERT_TRUE(ini.save(ini.path));
+  EXPECT_EQ(readAll(path), "a = 1\nb = 2\nc = 3\n");
+}
+
+TEST_F(IniFileTest, MissingFileLoadsEmptyAndSaveCreatesIt) {
+  IniFile ini;
+  EXPECT_EQ(ini.load(XStr(path.c_str())), 0);
+  EXPECT_EQ(ini.head, nullptr);
+  EXPECT_STREQ(ini.path.c_str(), path.c_str());
+  ini.insertAfter(XStr("k = v"), nullptr);
+  EXPECT_TRUE(ini.save(ini.path));
+  EXPECT_EQ(readAll(path), "k = v\n");
+}
+
+TEST_F(IniFileTest, SaveReportsAFileThatCannotBeCreated) {
+  IniFile ini;
+  ini.insertAfter(XStr("k = v"), nullptr);
+  EXPECT_FALSE(ini.save(XStr(dir.file("no/such/dir/x.ini").c_str())));
+}
+
+TEST_F(IniFileTest, RemovingALineNotInTheListStops) {
+  IniFile ini;
+  ini.insertAfter(XStr("k = v"), nullptr);
+  IniNode stranger{XStr("x = y")};
+  EXPECT_EXIT(ini.remove(&stranger), testing::ExitedWithCode(3), "Assertion failed: p,");
+  EXPECT_EXIT(ini.remove(nullptr), testing::ExitedWithCode(3), "Assertion failed: node,");
+}
+
+}  // namespace
+}  // namespace brenmarrow
