@@ -1,0 +1,126 @@
+// The offset viewer: a small window listing the current offset list, one
+// found offset per row, with buttons to scroll the current file window to
+// the focused offset or to open the put dialog with it. It owns the core's
+// recorder of the two offset list files, through which searches and
+// comparisons fill them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/offset_recorder.h"
+#include "core/support/xstr.h"
+
+#include <final/final.h>
+
+namespace brenmarrow {
+
+class FileWindowTable;
+class Frontend;
+
+// A one-column list whose rows are produced on demand: only range() is
+// stored, and getText is asked for a row the first time it is drawn. It
+// draws its own scroll bars. The offset viewer's list and the game
+// viewer's lists derive from it.
+class TScrolledListViewer : public finalcut::FListBox {
+ public:
+  explicit TScrolledListViewer(finalcut::FWidget* parent);
+  ~TScrolledListViewer() override;
+
+  // Sets the row count and forgets every text produced so far.
+  void setRange(std::size_t rows);
+  std::size_t range() const { return rows.size(); }
+  // 0-based focused row; only meaningful while range() > 0.
+  std::size_t focused() const;
+  void focusItem(std::size_t row);
+
+ protected:
+  virtual finalcut::FString getText(std::size_t item) = 0;
+
+ private:
+  struct RowCount {
+    std::size_t n = 0;
+    std::size_t size() const { return n; }
+  };
+  RowCount rows;
+};
+
+// One row per record of the current list, in signed decimal. Shows at most
+// maxRows rows whatever the length of the list.
+class TOffsetList final : public TScrolledListViewer {
+ public:
+  static constexpr std::size_t maxRows = 30000;
+
+  TOffsetList(OffsetRecorder& recorder, finalcut::FWidget* parent);
+  ~TOffsetList() override;
+
+  // The recorder's list is readable again: take its record count (capped).
+  void attach(HexFile* list);
+  // A pass is writing the list: rows show empty text until attach.
+  void detach();
+  bool attached() const { return f != nullptr; }
+  // The offset in the focused row; none while the list has no rows.
+  std::optional<int32_t> focusedOffset() const;
+
+ protected:
+  finalcut::FString getText(std::size_t item) override;
+
+ private:
+  OffsetRecorder& recorder;
+  HexFile* f = nullptr;  // the recorder's current list, not owned
+};
+
+class TOffsetViewer final : public finalcut::FDialog, public OffsetListView {
+ public:
+  static constexpr uint16_t cmOvGoto = 2012;
+  static constexpr uint16_t cmOvPut = 2013;
+
+  // Opens the two list files (the current one is created when missing) and
+  // shows the list the previous run left. Placed at the start-up bounds
+  // (50, 20)-(80, 35), moved up or left as far as a smaller desktop needs.
+  TOffsetViewer(const XStr& currentListPath, const XStr& previousListPath, Frontend& frontend,
+                FileWindowTable& fileWindows, finalcut::FWidget* desktop);
+  ~TOffsetViewer() override;
+
+  // The recording operations of a search or comparison pass.
+  OffsetRecorder& recorder() { return *offsets; }
+  std::optional<int32_t> focusedOffset() const { return list.focusedOffset(); }
+
+  // Scrolls the file window of the current slot to the focused offset.
+  void gotoFocusedOffset();
+  // Hands the focused offset, as "%ld" text, to putDialog.
+  void putFocusedOffset();
+  // Brings the window to the front and focuses its list.
+  void showAndFocus();
+
+  // Opens the put dialog showing the given offset text; until it is set,
+  // the Put button composes nothing.
+  std::function<void(const XStr& offsetText)> putDialog;
+  // Called after the window hid itself on close, so the application can
+  // focus another window.
+  std::function<void(finalcut::FDialog*)> hidden;
+
+  // OffsetListView: called by the recorder around every pass.
+  void detach() override;
+  void attach(HexFile* list) override;
+
+ protected:
+  void onClose(finalcut::FCloseEvent* ev) override;
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+  void adjustSize() override;
+
+ private:
+  void handleCommand(uint16_t cmd);
+
+  FileWindowTable& fileWindows;
+  std::unique_ptr<OffsetRecorder> offsets;
+  TOffsetList list;  // first child: focused first, then the buttons in tab order
+  finalcut::FButton gotoButton;
+  finalcut::FButton putButton;
+  bool ready = false;  // constructed: attach may show the window
+};
+
+}  // namespace brenmarrow
