@@ -1,0 +1,165 @@
+# Shared helpers for the end-to-end tests that drive build/brenmarrow in tmux.
+#
+# Source it from a *_test.sh script:
+#   . "$(dirname "$0")/lib.sh"
+#   bm_setup                     # temp program directory, private tmux socket, cleanup trap
+#   bm_start hero.sav            # runs the program (in $BM_WORK) inside a fixed-size pane
+#   bm_wait_for "Brenmarrow v0.23 beta"
+#   bm_type "print 0x141"; bm_keys Enter
+#   bm_keys M-x; bm_wait_exit 0
+#
+# Every run gets its own program directory ($BM_DIR, exported to the program as
+# BRENMARROW_DIR, holding a copy of english.lng) and its own working directory
+# ($BM_WORK, the program's current directory). The tmux server listens on a
+# private socket and is killed on every exit path. Nothing sleeps for a fixed
+# time: every wait polls the pane (or the exit file) until a timeout.
+#
+# Needs BRENMARROW_BIN (the program) and BRENMARROW_LNG (lang/english.lng).
+# Optional: BM_TERM (TERM inside the pane, default tmux-256color),
+# BM_COLS/BM_ROWS (pane size, default 80x50), BM_TIMEOUT (seconds per wait, default 10).
+
+set -euo pipefail
+
+: "${BRENMARROW_BIN:?BRENMARROW_BIN must name the brenmarrow binary}"
+: "${BRENMARROW_LNG:?BRENMARROW_LNG must name lang/english.lng}"
+
+BM_TERM=${BM_TERM:-tmux-256color}
+BM_COLS=${BM_COLS:-80}
+BM_ROWS=${BM_ROWS:-50}
+BM_TIMEOUT=${BM_TIMEOUT:-10}
+BM_NAME=$(basename "$0" .sh)
+BM_SOCKET="bm$$-${BM_NAME}"
+BM_DIR=""
+BM_WORK=""
+BM_TARGET="bm:0.0"
+
+bm_tmux() { tmux -L "$BM_SOCKET" -f /dev/null "$@"; }
+
+bm_cleanup() {
+  bm_tmux kill-server >/dev/null 2>&1 || true
+  [ -n "$BM_DIR" ] && rm -rf "$BM_DIR"
+  [ -n "$BM_WORK" ] && rm -rf "$BM_WORK"
+  return 0
+}
+
+# Creates the program directory with the language file and the working
+# directory, and installs the cleanup trap.
+bm_setup() {
+  trap bm_cleanup EXIT
+  trap 'exit 130' INT TERM
+  BM_DIR=$(mktemp -d "${TMPDIR:-/tmp}/bm-dir.XXXXXX")
+  BM_WORK=$(mktemp -d "${TMPDIR:-/tmp}/bm-work.XXXXXX")
+  cp "$BRENMARROW_LNG" "$BM_DIR/english.lng"
+}
+
+# bm_settings LINE...: writes brenmarw.ini in the program directory.
+bm_settings() { printf '%s\n' "$@" > "$BM_DIR/brenmarw.ini"; }
+
+# bm_start [ARG...]: starts the program in a new tmux server. Its exit status
+# lands in $BM_DIR/exit as "EXIT:<n>"; the pane stays open afterwards so that
+# what the program wrote after restoring the screen can still be captured.
+bm_start() {
+  rm -f "$BM_DIR/exit"
+  local cmd
+  cmd=$(printf '%q ' env "TERM=$BM_TERM" "BRENMARROW_DIR=$BM_DIR" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+    sh -c '"$0" "$@"; echo "EXIT:$?" > "$BRENMARROW_DIR/exit"' "$BRENMARROW_BIN" "$@")
+  bm_tmux -u new-session -d -s bm -x "$BM_COLS" -y "$BM_ROWS" -c "$BM_WORK" \
+    "cd $(printf '%q' "$BM_WORK") && $cmd"
+  bm_tmux set-option -g remain-on-exit on >/dev/null
+}
+
+# The pane's text, one line per row.
+bm_screen() { bm_tmux capture-pane -p -t "$BM_TARGET"; }
+
+# bm_fail MESSAGE: prints the message and the pane, then fails the test.
+bm_fail() {
+  echo "FAIL ($BM_NAME): $*" >&2
+  echo "---- screen ----" >&2
+  bm_screen >&2 || true
+  echo "----------------" >&2
+  exit 1
+}
+
+# bm_wait_for TEXT [TIMEOUT]: waits until the pane shows TEXT (a fixed string).
+bm_wait_for() {
+  local text=$1 limit=${2:-$BM_TIMEOUT}
+  local end=$((SECONDS + limit))
+  while [ $SECONDS -le $end ]; do
+    bm_screen | grep -qF -- "$text" && return 0
+    sleep 0.1
+  done
+  bm_fail "timed out waiting for '$text'"
+}
+
+# bm_wait_gone TEXT [TIMEOUT]: waits until the pane no longer shows TEXT.
+bm_wait_gone() {
+  local text=$1 limit=${2:-$BM_TIMEOUT}
+  local end=$((SECONDS + limit))
+  while [ $SECONDS -le $end ]; do
+    bm_screen | grep -qF -- "$text" || return 0
+    sleep 0.1
+  done
+  bm_fail "timed out waiting for '$text' to disappear"
+}
+
+# bm_wait_count TEXT N [TIMEOUT]: waits until exactly N pane lines contain TEXT.
+bm_wait_count() {
+  local text=$1 want=$2 limit=${3:-$BM_TIMEOUT}
+  local end=$((SECONDS + limit)) have
+  while [ $SECONDS -le $end ]; do
+    have=$(bm_screen | grep -cF -- "$text" || true)
+    [ "$have" = "$want" ] && return 0
+    sleep 0.1
+  done
+  bm_fail "expected $want lines with '$text', saw $have"
+}
+
+# bm_row N: the text of pane row N (1-based).
+bm_row() { bm_screen | sed -n "${1}p"; }
+
+# bm_expect TEXT: the pane shows TEXT now (no waiting).
+bm_expect() { bm_screen | grep -qF -- "$1" || bm_fail "expected '$1' on the screen"; }
+
+# bm_expect_not TEXT: the pane does not show TEXT now.
+bm_expect_not() { ! bm_screen | grep -qF -- "$1" || bm_fail "did not expect '$1' on the screen"; }
+
+# bm_keys KEY...: tmux key names (Enter, F8, M-x, S-F6, C-F5, Up, ...).
+bm_keys() { bm_tmux send-keys -t "$BM_TARGET" "$@"; }
+
+# bm_type TEXT: types TEXT literally.
+bm_type() { bm_tmux send-keys -t "$BM_TARGET" -l -- "$1"; }
+
+# bm_raw BYTES: sends a raw escape sequence as the terminal would.
+bm_raw() { bm_tmux send-keys -t "$BM_TARGET" -l -- "$1"; }
+
+# bm_click X Y: a left click (press and release) at the 1-based screen cell,
+# injected as SGR mouse reports.
+bm_click() {
+  bm_raw $'\e[<0;'"$1;$2M"
+  bm_raw $'\e[<0;'"$1;$2m"
+}
+
+# bm_wait_exit [STATUS] [TIMEOUT]: waits for the program to end; with STATUS,
+# fails unless it ended with that exit status.
+bm_wait_exit() {
+  local want=${1:-} limit=${2:-$BM_TIMEOUT}
+  local end=$((SECONDS + limit))
+  while [ $SECONDS -le $end ]; do
+    if [ -s "$BM_DIR/exit" ]; then
+      local got
+      got=$(sed -n 's/^EXIT://p' "$BM_DIR/exit")
+      if [ -n "$want" ] && [ "$got" != "$want" ]; then
+        bm_fail "exit status $got, expected $want"
+      fi
+      return 0
+    fi
+    sleep 0.1
+  done
+  bm_fail "the program did not end"
+}
+
+# bm_exit_status: the status written by a finished run.
+bm_exit_status() { sed -n 's/^EXIT://p' "$BM_DIR/exit"; }
+
+# bm_pass: reports success.
+bm_pass() { echo "PASS ($BM_NAME)"; }
