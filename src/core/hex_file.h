@@ -28,13 +28,17 @@ class HexFile {
   // Copies count (< chunkLength) bytes at offset to dst through the chunk
   // cache; returns how many of them lie inside the file (<= 0 past the end).
   int16_t read(void* dst, int32_t offset, int16_t count);
-  // Writes count bytes at offset; false when the write failed.
+  // Writes count bytes at offset; false when the write failed (errno tells
+  // why). Neither the cache nor fileLen follow the write.
   bool write(const void* src, int32_t offset, int32_t count);
   // Fills hexText, charText and rawBytes for count (< maxChunk) bytes.
   void dumpLine(int32_t offset, int16_t count);
 
   // The last open refused the file because its length exceeds 2147483647.
   bool tooLarge() const { return refusedTooLarge; }
+  // The name the last open was asked for, kept also when the open failed.
+  const XStr& requestedName() const { return requested; }
+  // For block scans that bypass the chunk cache; -1 while closed.
   int descriptor() const { return fd; }
 
   XStr fileName;
@@ -51,6 +55,7 @@ class HexFile {
   int fd = -1;
   uint8_t* buffer;
   bool refusedTooLarge = false;
+  XStr requested;
 };
 
 }  // namespace brenmarrow

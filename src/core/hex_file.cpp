@@ -1,0 +1,129 @@
+#include "core/hex_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/read_fully.h"
+#include "core/support/check.h"
+
+namespace brenmarrow {
+
+namespace {
+constexpr int64_t largestOffset = 2147483647;
+const char hexDigits[] = "0123456789abcdef";
+
+}  // namespace
+
+HexFile::HexFile(const XStr& name) : buffer(new uint8_t[chunkLength]) {
+  std::memset(buffer, 0, chunkLength);
+  if (!name.empty()) open(name);
+}
+
+HexFile::~HexFile() {
+  close();
+  delete[] buffer;
+}
+
+void HexFile::open(const XStr& name) {
+  close();
+  fileName = "";
+  chunkStart = -1;
+  refusedTooLarge = false;
+  requested = name;
+  fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  off_t end = ::lseek(fd, 0, SEEK_END);
+  if (end > largestOffset) {
+    // 32-bit offsets would wrap: the file counts as not opened at all.
+    close();
+    refusedTooLarge = true;
+    fileLen = 0;
+    return;
+  }
+  fileLen = end < 0 ? 0 : static_cast<int32_t>(end);
+  fileName = name;
+}
+
+void HexFile::close() {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+  chunkStart = -1;
+}
+
+void HexFile::loadChunk(int32_t offset, int32_t count) {
+  int64_t end = static_cast<int64_t>(offset) + count;
+  if (chunkStart != -1 && offset >= chunkStart && end <= static_cast<int64_t>(chunkStart) + len) return;
+  // Centred on the offset, so that paging backwards is as cheap as forwards;
+  // an access longer than half a chunk starts the chunk at the offset instead,
+  // so that it always lies wholly inside the buffer.
+  int32_t start = offset - len / 2 > 0 ? offset - len / 2 : 0;
+  if (end > static_cast<int64_t>(start) + len) start = offset;
+  chunkStart = start;
+  if (fd >= 0) readFully(fd, buffer, len, chunkStart);
+}
+
+int16_t HexFile::read(void* dst, int32_t offset, int16_t count) {
+  BM_CHECK(count<len);
+  BM_CHECK(count>=0);
+  BM_CHECK(offset>=0);
+  loadChunk(offset, count);
+  std::memcpy(dst, buffer + (offset - chunkStart), count);
+  int32_t inside = fileLen - offset;
+  if (inside > count) return count;
+  return static_cast<int16_t>(inside < -32768 ? -32768 : inside);
+}
+
+bool HexFile::write(const void* src, int32_t offset, int32_t count) {
+  if (fd < 0) {
+    errno = EBADF;
+    return false;
+  }
+  if (offset < 0 || count < 0) {
+    errno = EINVAL;
+    return false;
+  }
+  const uint8_t* from = static_cast<const uint8_t*>(src);
+  int64_t done = 0;
+  while (done < count) {
+    ssize_t put = ::pwrite(fd, from + done, count - done, static_cast<int64_t>(offset) + done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      if (put == 0) errno = ENOSPC;
+      return false;
+    }
+    done += put;
+  }
+  return true;
+}
+
+void HexFile::dumpLine(int32_t offset, int16_t count) {
+  BM_CHECK(count<maxChunk);
+  BM_CHECK(count>=0);
+  BM_CHECK(offset>=0);
+  loadChunk(offset, count);
+  int hexPos = 0;
+  for (int i = 0; i < count; ++i) {
+    int64_t p = static_cast<int64_t>(offset) + i;
+    if (p < fileLen) {
+      uint8_t b = buffer[p - chunkStart];
+      hexText[hexPos++] = hexDigits[b >> 4];
+      hexText[hexPos++] = hexDigits[b & 15];
+      charText[i] = static_cast<int8_t>(b) > 31 ? static_cast<char>(b) : '.';
+      rawBytes[i] = b;
+    } else {
+      hexText[hexPos++] = '.';
+      hexText[hexPos++] = '.';
+      charText[i] = ' ';
+      rawBytes[i] = 0;
+    }
+    hexText[hexPos++] = ' ';
+  }
+  charText[count] = 0;
+  if (hexPos > 0) --hexPos;
+  hexText[hexPos] = 0;
+}
+
+}  // namespace brenmarrow
