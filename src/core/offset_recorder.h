@@ -48,7 +48,15 @@ class OffsetRecorder {
 
  private:
   class Impl;
+  // Detaches the view, flushes and closes both lists; positions back to 0.
   void reset();
+  void openCurrentForPass();
+  void writeRecord(int32_t off);
+  void flushRecords();
+  // The previous list's record at readPos; false at its end.
+  bool peekPrevious(int32_t& off);
+  // Logs once per pass that the current list cannot take the records.
+  void reportUnwritable(const char* reason);
 
   XStr curPath;
   XStr prevPath;

@@ -1,0 +1,24 @@
+#include "core/program_info.h"
+
+#include "core/support/out_str.h"
+
+namespace brenmarrow {
+
+const char* const programVersionLine = "Brenmarrow v0.23 beta";
+const char* const programBuildLine = "May 22 1999 by the Brenmarrow makers";
+const char* const programMailAddress = "brenmarrow@example.org";
+const char* const programWebPage = "https://brenmarrow.example.org/";
+
+XStr aboutText() {
+  return XStr(programVersionLine) + "\n" + programBuildLine + "\n" + lngStr(99) + "Apr 1 1999\n" +
+         programMailAddress + "\n" + programWebPage + "\n";
+}
+
+XStr creditsText() {
+  return "Thanks to everyone who sent in bug reports,\n"
+         "save files and offsets of their games,\n"
+         "to the makers of the windowing toolkit,\n"
+         "and to you for using Brenmarrow.\n";
+}
+
+}  // namespace brenmarrow
