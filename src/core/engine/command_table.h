@@ -1,0 +1,31 @@
+// The console command table: each entry names its command words, its usage
+// line and its handler. Words are recognised in the order of the table.
+#pragma once
+
+#include "core/support/xstr.h"
+
+namespace brenmarrow {
+
+class Interpreter;
+
+// The lower-case copies of words 0 to 5 of the line being run; a[0] is the
+// command word.
+struct CommandArgs {
+  static constexpr int count = 6;
+  XStr a[count];
+};
+
+using CommandHandler = void (*)(Interpreter& in, const CommandArgs& args);
+
+struct Command {
+  const char* const* words;  // null-terminated
+  // Logged after the typed command word when word 1 asks for help; null for
+  // commands that take no help word.
+  const char* usage;
+  CommandHandler run;
+};
+
+// The first command of the table that one of whose words equals word, or null.
+const Command* findCommand(const XStr& word);
+
+}  // namespace brenmarrow

@@ -1,0 +1,48 @@
+// A frontend without a screen, for brenmarrow-batch and the tests: log lines
+// and message windows become lines of an output stream, the put question
+// gets a fixed answer, the file dialog counts as cancelled, and what only
+// acts on the screen does nothing.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+#include "core/file_slots.h"
+#include "core/frontend.h"
+#include "core/hex_file.h"
+
+namespace brenmarrow {
+
+class HeadlessFrontend : public Frontend {
+ public:
+  // answerYes: the answer to every yes/no question.
+  HeadlessFrontend(std::FILE* output, bool answerYes);
+
+  void log(const XStr& line) override;
+  // The title line, then the text up to its last line feed (what a message
+  // window shows).
+  void message(const XStr& text, const XStr& title, int flags) override;
+  bool confirm(const XStr& question) override;
+
+  void openFile(const XStr& name, int slot) override;
+  HexFile* fileOf(int slot) override;
+  void redrawSlot(int slot) override;
+
+  // The about window is a message window; the others are screen only.
+  void showWindow(Window window) override;
+  uint16_t screenMode() override { return mode; }
+  void setScreenMode(uint16_t newMode) override { mode = newMode; }
+  void quit() override { quitAsked = true; }
+  void runSystem(const std::vector<XStr>& argv) override;
+
+  bool quitRequested() const { return quitAsked; }
+
+ private:
+  std::FILE* out;
+  bool yes;
+  bool quitAsked = false;
+  uint16_t mode = 0x0003 | smFont8x8;  // colour, 80 columns, many lines
+  std::unique_ptr<HexFile> slots[slotTableSize];
+};
+
+}  // namespace brenmarrow

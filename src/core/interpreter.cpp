@@ -1,0 +1,161 @@
+#include "core/interpreter.h"
+
+#include "core/engine/command_table.h"
+#include "core/frontend.h"
+#include "core/hex_file.h"
+#include "core/file_slots.h"
+#include "core/support/out_str.h"
+
+namespace brenmarrow {
+
+namespace {
+
+bool isWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+bool asksForHelp(const XStr& word) {
+  static const char* const helpWords[] = {"?", "/?", "-?", "help", "-help", "/help"};
+  for (const char* help : helpWords)
+    if (word == help) return true;
+  return false;
+}
+
+bool startsWith(const XStr& text, const XStr& prefix) {
+  return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
+}
+
+}  // namespace
+
+Interpreter::Interpreter(Frontend& fe, OffsetRecorder& recorder, const Settings& s)
+    : frontend(fe), offsets(recorder), settings(s) {}
+
+void Interpreter::execute(const XStr& line) {
+  log(lngStr(24) + line);
+  interpret(line);
+}
+
+void Interpreter::executeTyped(const XStr& line) {
+  log(lngStr(23) + line);
+  interpret(line);
+}
+
+void Interpreter::log(const XStr& line) { frontend.log(line); }
+
+void Interpreter::interpret(const XStr& line) {
+  tokenize(line);
+  CommandArgs args;
+  for (int i = 0; i < CommandArgs::count; ++i) args.a[i] = words[i].toLower();
+  helpAsked = asksForHelp(args.a[1]) ? 1 : 0;
+  const Command* command = findCommand(args.a[0]);
+  if (!command) {
+    logf(lngStr(48), line);
+    return;
+  }
+  if (command->usage && helpAsked) {
+    log(args.a[0] + command->usage);
+    return;
+  }
+  command->run(*this, args);
+}
+
+void Interpreter::tokenize(const XStr& line) {
+  const char* text = line.c_str();
+  int length = line.size();
+  int i = 0;
+  wordCount = 0;
+  while (wordCount < maxWords) {
+    while (i < length && isWhiteSpace(text[i])) ++i;
+    if (i >= length) break;
+    int begin = i;
+    bool quoted = false;
+    for (; i < length && (quoted || !isWhiteSpace(text[i])); ++i)
+      if (text[i] == '"' && !(i > 0 && text[i - 1] == '\\')) quoted = !quoted;
+    words[wordCount++] = line.substr(begin, i - begin);
+  }
+  for (int w = wordCount; w < maxWords; ++w) words[w] = XStr();
+  if (wordCount == maxWords) frontend.message(lngStr(26), "Request", 0);
+}
+
+bool Interpreter::hasFlag(const XStr& key, int first) const {
+  XStr lowerKey = key.toLower();
+  for (int i = first < 0 ? 0 : first; i < maxWords; ++i)
+    if (words[i].toLower() == lowerKey) return true;
+  return false;
+}
+
+XStr Interpreter::optionValue(const XStr& key, int first, const XStr& def) const {
+  XStr lowerKey = key.toLower();
+  for (int i = first < 0 ? 0 : first; i < maxWords; ++i) {
+    if (!startsWith(words[i].toLower(), lowerKey)) continue;
+    int from = lowerKey.size();
+    if (from < words[i].size() && words[i][from] == '=') ++from;
+    return words[i].substr(from, words[i].size() - from);
+  }
+  return def;
+}
+
+bool Interpreter::parseOptions(int first) {
+  Options& o = options;
+  o.optAnd = 0;
+  o.optMotorola = 0;
+  if (hasFlag("&", first) || hasFlag("and", first)) o.optAnd = 1;
+  if (hasFlag("motorola", first) || hasFlag("intelOutside", first)) o.optMotorola = 1;
+
+  XStr step = optionValue("alignment", first, "");
+  if (step.empty()) step = optionValue("step", first, "1");
+  o.optStep = step.asInt();
+  if (o.optStep == 0) {
+    logf(lngStr(27), step);
+    return false;
+  }
+  if (o.optStep < 0) {
+    // A scan walks forward only; a step below 0 would never reach its end.
+    logf("Bad step \"%s\": the step must be greater than 0.", step);
+    return false;
+  }
+
+  o.optDataSize = optionValue("size", first, "0").asInt();
+  if (o.optDataSize == 0) o.optDataSize = optionValue("dataSize", first, "").asInt();
+  if (o.optDataSize != 0 && o.optDataSize != 1 && o.optDataSize != 2 && o.optDataSize != 4) {
+    log(lngStr(28));
+    log(lngStr(29));
+    return false;
+  }
+
+  o.optStart = optionValue("start", first, "0").asLong();
+  if (o.optStart < 0) o.optStart = 0;  // no file has bytes before its start
+  o.optStop = optionValue("stop", first, "0").asLong();
+
+  XStr sizeText = o.optDataSize == 0 ? lngStr(30) : XStr(static_cast<int>(o.optDataSize));
+  logf(lngStr(31), static_cast<long>(o.optStart), static_cast<long>(o.optStop), sizeText,
+       static_cast<int>(o.optStep));
+  log(lngStr(o.optAnd ? 32 : 33));
+  log(lngStr(o.optMotorola ? 34 : 35));
+  return true;
+}
+
+int Interpreter::slotNumber(const XStr& word) {
+  int32_t n = word.asLong();
+  if (n == 0) {
+    logf(lngStr(36), word);
+    return 0;
+  }
+  if (n < firstSlot || n > lastSlot) {
+    logf(lngStr(37), static_cast<int>(n), word);
+    return 0;
+  }
+  return static_cast<int>(n);
+}
+
+HexFile* Interpreter::slotFile(const XStr& word) {
+  int n = slotNumber(word);
+  if (n == 0) return nullptr;
+  HexFile* f = frontend.fileOf(n);
+  if (!f) {
+    logf(lngStr(37), n, word);
+    return nullptr;
+  }
+  logf(lngStr(38), n, word, f->fileName, static_cast<long>(f->fileLen));
+  return f;
+}
+
+}  // namespace brenmarrow
