@@ -1,0 +1,15 @@
+#include "ui/geometry.h"
+
+#include <algorithm>
+
+namespace brenmarrow {
+
+Rect fitInto(Rect r, int desktopWidth, int desktopHeight, int minWidth, int minHeight) {
+  r.width = std::max(minWidth, std::min(r.width, desktopWidth));
+  r.height = std::max(minHeight, std::min(r.height, desktopHeight));
+  r.x = std::max(0, std::min(r.x, desktopWidth - r.width));
+  r.y = std::max(0, std::min(r.y, desktopHeight - r.height));
+  return r;
+}
+
+}  // namespace brenmarrow

@@ -1,0 +1,28 @@
+// Rectangles in desktop cells and how windows are kept on a desktop that
+// may be smaller than the layout was made for. Coordinates are 0-based, the
+// desktop's top-left cell (just below the menu bar) being (0, 0).
+#pragma once
+
+namespace brenmarrow {
+
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  int right() const { return x + width; }    // exclusive
+  int bottom() const { return y + height; }  // exclusive
+  bool operator==(const Rect& o) const {
+    return x == o.x && y == o.y && width == o.width && height == o.height;
+  }
+};
+
+// A rectangle from the classic corner form: a inclusive, b exclusive.
+inline Rect fromCorners(int ax, int ay, int bx, int by) { return Rect{ax, ay, bx - ax, by - ay}; }
+
+// The rectangle moved (and, where it is larger than the desktop, shrunk,
+// but never below the minimum size) so that it lies on the desktop.
+Rect fitInto(Rect r, int desktopWidth, int desktopHeight, int minWidth = 1, int minHeight = 1);
+
+}  // namespace brenmarrow
