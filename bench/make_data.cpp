@@ -60,8 +60,8 @@ void removeAccidentalHits(std::vector<uint8_t>& bytes) {
 }
 
 // One place per stretch of fileSize / plantCount bytes, at a random point
-// that keeps the value whole inside its stretch and away from the file's end
-// (the value search never examines the last place where the value would fit).
+// that keeps the value whole inside its stretch and away from the file's
+// end, so no tool's idea of the last place to examine changes the count.
 std::vector<size_t> plantPlaces(SplitMix64& rng) {
   std::vector<size_t> places;
   const size_t stretch = fileSize / plantCount;
@@ -70,8 +70,8 @@ std::vector<size_t> plantPlaces(SplitMix64& rng) {
 }
 
 // Changes about changePerMille bytes in a thousand, each to a different
-// value. The last byte is left alone: a 1-byte comparison stops before the
-// last byte of the shorter file, while cmp looks at it too.
+// value. The last byte is left alone, so the count is the same whether or
+// not a comparison looks at the last byte of the files.
 size_t changeBytes(std::vector<uint8_t>& bytes, SplitMix64& rng) {
   size_t changed = 0;
   for (size_t i = 0; i + 1 < bytes.size(); ++i) {
