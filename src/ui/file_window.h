@@ -71,6 +71,8 @@ class TFileWindow final : public finalcut::FDialog {
   int number() const { return slot; }
   THexView* view() const { return hexView; }
   const XStr& name() const { return fileName; }
+  // Shows the window in front with the focus on its view.
+  void activate();
 
   // Called after any event the window handled while it had the focus.
   std::function<void(TFileWindow&)> focused;

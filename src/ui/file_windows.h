@@ -44,9 +44,9 @@ class FileWindowTable {
   // windowGone returns.
   std::function<void(TFileWindow*)> windowOpened;
   std::function<void(TFileWindow*)> windowGone;
-  // Runs the file-open dialog; defaults to a plain exec(). Returns true when
-  // the user accepted.
-  std::function<bool(finalcut::FDialog&)> execDialog;
+  // Runs a modal dialog to its end (the file-open dialog); a plain exec()
+  // while it is unset.
+  std::function<void(finalcut::FDialog&)> execDialog;
 
   // Invariant: a non-null entry is a live, not yet closed window; entry 0
   // is never filled.
@@ -57,7 +57,6 @@ class FileWindowTable {
 
  private:
   XStr askFileName();
-  void place(TFileWindow& win) const;
   void adopt(TFileWindow* win);
   void forget(TFileWindow& win);
 
