@@ -1,0 +1,128 @@
+#include "core/data_value.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace brenmarrow {
+namespace {
+
+std::string hexOf(const DataValue& v) {
+  std::string out;
+  char pair[4];
+  for (int32_t i = 0; i < v.length; ++i) {
+    std::snprintf(pair, sizeof pair, i ? " %02X" : "%02X", v.bytes[i]);
+    out += pair;
+  }
+  return out;
+}
+
+struct WordCase {
+  const char* word;
+  const char* bytes;  // "" for no value
+};
+
+TEST(ParseDataTest, NumberWords) {
+  const WordCase cases[] = {
+      {"5", "05"},          {"255", "FF"},        {"256", "00 01"},     {"32767", "FF 7F"},
+      {"32768", "00 80 00 00"}, {"0x1234", "34 12"}, {"010", "08"},      {"08", "00"},
+      {"-1", "FF"},         {"-200", "38"},       {"-1l", "FF FF FF FF"}, {"5s", "05 00"},
+      {"7i", "07 00"},      {"100l", "64 00 00 00"}, {"abc", ""},       {"12abc", "0C"},
+      {"12s", "0C 00"},     {"-", ""},            {"x", ""},            {"", ""},
+      {"0x", "00"},         {"0xffffffff", "FF FF FF FF"}, {"70000", "70 11 01 00"},
+      {"0x0102", "02 01"},  {"1000", "E8 03"},
+  };
+  for (const WordCase& c : cases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(hexOf(parseData(c.word)), c.bytes);
+  }
+}
+
+TEST(ParseDataTest, QuotedTexts) {
+  const WordCase cases[] = {
+      {"\"abc\"", "61 62 63"},
+      {"\"a\\x41\"", "61 41"},
+      {"\"\\x4\"", "04"},
+      {"\"\\x\"", "00"},
+      {"\"\\x414\"", "41 34"},
+      {"\"a\\0b\"", "61 00 62"},
+      {"\"\\01\"", "00 31"},
+      {"\"\\\"q\\\"\"", "22 71 22"},
+      {"\"\"", ""},
+      {"\"", ""},
+      {"\"a b\"", "61 20 62"},
+      {"\"ab\"cd", "61 62"},
+      {"\"ab\\\\\"", "61 62 5C"},
+      {"\"ab\\", "61 62 00"},
+      {"\"ab", "61 62"},
+      {"\"\\x41bc\"", "41 62 63"},
+      {"\"ab\\x00\"", "61 62 00"},
+  };
+  for (const WordCase& c : cases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(hexOf(parseData(c.word)), c.bytes);
+  }
+}
+
+TEST(ParseDataTest, ReadsNumberWordsLikeStrtol) {
+  const struct {
+    const char* word;
+    bool ok;
+    int64_t value;
+  } cases[] = {
+      {"0x141", true, 321}, {"-1", true, -1}, {"+7", true, 7},   {"017", true, 15},
+      {"0X1f", true, 31},   {"9z", true, 9},  {"", false, 0},    {"-", false, 0},
+      {"z", false, 0},      {"0", true, 0},   {"99999999999999999999", true, INT64_MAX},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    int64_t value = -12345;
+    EXPECT_EQ(readNumberWord(c.word, value), c.ok);
+    if (c.ok) { EXPECT_EQ(value, c.value); }
+  }
+}
+
+TEST(DataValueTest, SwappedReversesTwoAndFourBytesOnly) {
+  const WordCase cases[] = {
+      {"1000", "03 E8"}, {"100l", "00 00 00 64"}, {"5", "05"}, {"\"abc\"", "61 62 63"},
+  };
+  for (const WordCase& c : cases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(hexOf(swapped(parseData(c.word))), c.bytes);
+  }
+}
+
+TEST(DataValueTest, ResizeCutsOrPadsTheEnd) {
+  const struct {
+    const char* word;
+    int16_t size;
+    const char* bytes;
+  } cases[] = {
+      {"256", 1, "00"},          {"5", 4, "05 00 00 00"},     {"-1", 4, "FF 00 00 00"},
+      {"1000", 4, "E8 03 00 00"}, {"\"abcdef\"", 2, "61 62"}, {"\"ab\"", 6, "61 62 00 00 00 00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    DataValue v = parseData(c.word);
+    resize(v, c.size);
+    EXPECT_EQ(hexOf(v), c.bytes);
+  }
+}
+
+TEST(DataValueTest, CopiesOwnTheirBytes) {
+  DataValue a = parseData("\"hello\"");
+  DataValue b(a);
+  b.bytes[0] = 'j';
+  DataValue c;
+  c = b;
+  c.bytes[1] = 'o';
+  EXPECT_EQ(hexOf(a), "68 65 6C 6C 6F");
+  EXPECT_EQ(hexOf(b), "6A 65 6C 6C 6F");
+  EXPECT_EQ(hexOf(c), "6A 6F 6C 6C 6F");
+  DataValue empty;
+  EXPECT_EQ(empty.length, 0);
+}
+
+}  // namespace
+}  // namespace brenmarrow

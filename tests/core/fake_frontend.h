@@ -1,0 +1,70 @@
+// A frontend for unit tests: it records what the core reports and holds the
+// files of the slots that a test opens.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/file_slots.h"
+#include "core/frontend.h"
+#include "core/hex_file.h"
+#include "core/support/out_str.h"
+
+namespace brenmarrow::test {
+
+// Loads the project's English language file into the program-wide table.
+inline bool loadEnglish() { return lang.load(BRENMARROW_SOURCE_DIR "/lang/english.lng") == 1; }
+
+class FakeFrontend : public Frontend {
+ public:
+  void log(const XStr& line) override { lines.push_back(line.c_str()); }
+  void message(const XStr& text, const XStr& title, int flags) override {
+    messages.push_back(std::string(title.c_str()) + "|" + text.c_str());
+    lastMessageFlags = flags;
+  }
+  bool confirm(const XStr& question) override {
+    questions.push_back(question.c_str());
+    return answer;
+  }
+  void openFile(const XStr& name, int slot) override {
+    opened.push_back(std::string(name.c_str()) + "@" + std::to_string(slot));
+    if (name.empty()) return;
+    bool occupied[slotTableSize];
+    for (int i = 0; i < slotTableSize; ++i) occupied[i] = files[i] != nullptr;
+    int chosen = chooseSlot(slot, occupied, *this);
+    std::unique_ptr<HexFile> file(new HexFile(name));
+    reportOpenedFile(*file, *this);
+    if (chosen) files[chosen] = std::move(file);
+  }
+  HexFile* fileOf(int slot) override { return slot >= 1 && slot <= 9 ? files[slot].get() : nullptr; }
+  void redrawSlot(int slot) override { redrawn.push_back(slot); }
+  void showWindow(Window window) override { shown.push_back(window); }
+  uint16_t screenMode() override { return mode; }
+  void setScreenMode(uint16_t m) override {
+    mode = m;
+    modeSets++;
+  }
+  void quit() override { quitCalls++; }
+  void runSystem(const std::vector<XStr>& argv) override {
+    std::vector<std::string> copy;
+    for (const XStr& a : argv) copy.push_back(a.c_str());
+    systemRuns.push_back(copy);
+  }
+
+  std::vector<std::string> lines;
+  std::vector<std::string> messages;
+  int lastMessageFlags = -1;
+  std::vector<std::string> questions;
+  bool answer = true;
+  std::vector<std::string> opened;
+  std::unique_ptr<HexFile> files[slotTableSize];
+  std::vector<int> redrawn;
+  std::vector<Window> shown;
+  uint16_t mode = 0x0003;
+  int modeSets = 0;
+  int quitCalls = 0;
+  std::vector<std::vector<std::string>> systemRuns;
+};
+
+}  // namespace brenmarrow::test

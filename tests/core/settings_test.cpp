@@ -1,0 +1,102 @@
+#include "core/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "core/support/ini_file.h"
+#include "core/support/out_str.h"
+#include "support/temp_dir.h"
+
+namespace brenmarrow {
+namespace {
+
+TEST(ReadSettingsTest, DefaultsAndKeysBeforeTheFirstSection) {
+  test::TempDir dir;
+  std::ofstream(dir.file("brenmarw.ini")) << "lngfile = french.lng\nLameSigns = no\nConfirmPut=0\n"
+                                             "StartUpGameViewer = false\n[Later]\nConfirmDel = no\n";
+  IniFile ini(dir.file("brenmarw.ini").c_str());
+  Settings s = readSettings(ini);
+  EXPECT_STREQ(s.lngFile.c_str(), "french.lng");
+  EXPECT_FALSE(s.lameSigns);
+  EXPECT_FALSE(s.confirmPut);
+  EXPECT_TRUE(s.confirmDel);
+  EXPECT_TRUE(s.startUpOffsetViewer);
+  EXPECT_FALSE(s.startUpGameViewer);
+  EXPECT_TRUE(s.startUpConsoleInput);
+  EXPECT_TRUE(s.startUpConsoleOutput);
+
+  IniFile missing(dir.file("none.ini").c_str());
+  Settings d = readSettings(missing);
+  EXPECT_STREQ(d.lngFile.c_str(), "english.lng");
+  EXPECT_TRUE(d.lameSigns && d.confirmPut && d.confirmDel);
+}
+
+TEST(ProgramPathsTest, EveryFileLiesInTheProgramDirectory) {
+  ProgramPaths p = programPaths("/opt/bm/");
+  EXPECT_STREQ(p.settingsFile.c_str(), "/opt/bm/brenmarw.ini");
+  EXPECT_STREQ(p.offsetList.c_str(), "/opt/bm/offsets.bnm");
+  EXPECT_STREQ(p.previousOffsetList.c_str(), "/opt/bm/andoffs.bnm");
+  EXPECT_STREQ(p.gameTable.c_str(), "/opt/bm/dudiza_d.ini");
+}
+
+TEST(ProgramDirectoryTest, TheEnvironmentOverridesTheExecutablesDirectory) {
+  const char* saved = std::getenv("BRENMARROW_DIR");
+  std::string keep = saved ? saved : "";
+  unsetenv("BRENMARROW_DIR");
+  XStr own = programDirectory();
+  ASSERT_FALSE(own.empty());
+  EXPECT_EQ(own[0], '/');
+  EXPECT_EQ(own[own.size() - 1], '/');
+  setenv("BRENMARROW_DIR", "/tmp/x", 1);
+  EXPECT_STREQ(programDirectory().c_str(), "/tmp/x/");
+  setenv("BRENMARROW_DIR", "/tmp/y/", 1);
+  EXPECT_STREQ(programDirectory().c_str(), "/tmp/y/");
+  if (saved)
+    setenv("BRENMARROW_DIR", keep.c_str(), 1);
+  else
+    unsetenv("BRENMARROW_DIR");
+}
+
+TEST(LoadLanguageTest, RefusesMissingAndIncompleteFiles) {
+  test::TempDir dir;
+  {
+    std::ofstream full(dir.file("full.lng"));
+    full << "heading\n";
+    for (int no = 1; no <= highestLanguageText; ++no) full << "text " << no << "\n";
+    std::ofstream shortFile(dir.file("short.lng"));
+    shortFile << "heading\n";
+    for (int no = 1; no < 57; ++no) shortFile << "text " << no << "\n";
+  }
+  ProgramPaths paths = programPaths((dir.path + "/").c_str());
+  const struct {
+    const char* file;
+    bool ok;
+    std::string output;
+  } cases[] = {
+      {"full.lng", true, ""},
+      {"short.lng", false,
+       "The language file has no text number 57.\nsorry. no language file \"" + dir.path +
+           "/short.lng\"\ncan`t run... press a key...\n"},
+      {"none.lng", false, "sorry. no language file \"" + dir.path + "/none.lng\"\ncan`t run... press a key...\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Settings s;
+    s.lngFile = c.file;
+    testing::internal::CaptureStdout();
+    bool ok = loadLanguageOrExplain(paths, s);
+    std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ok, c.ok);
+    EXPECT_EQ(output, c.output);
+    if (ok) {
+      EXPECT_STREQ(lngText(highestLanguageText), "text 113");
+    }
+  }
+  lang.load(BRENMARROW_SOURCE_DIR "/lang/english.lng");  // for the tests that follow
+}
+
+}  // namespace
+}  // namespace brenmarrow
