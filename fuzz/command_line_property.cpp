@@ -1,0 +1,165 @@
+// A whole command line through the interpreter, over three small slot files
+// in the fuzzer's scratch directory: no command but put changes a slot file;
+// a put writes exactly its value's bytes at its offset and nothing else; the
+// current offset list stays strictly ascending. The put target assembles
+// well-formed put lines from its input and checks them the same way.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "core/data_value.h"
+#include "core/engine/command_table.h"
+#include "core/engine/put.h"
+#include "core/hex_file.h"
+#include "core/interpreter.h"
+#include "core/offset_recorder.h"
+#include "core/settings.h"
+#include "fuzz_properties.h"
+#include "recording_frontend.h"
+#include "scratch_dir.h"
+
+namespace brenmarrow::fuzz {
+
+namespace {
+constexpr size_t longestLine = 2000;
+// A put far beyond these small files would only make a large sparse file
+// to compare; such lines are passed over.
+constexpr int32_t farthestCheckedOffset = 1 << 20;
+constexpr int slotCount = 3;
+
+std::string slotContent(int slot) {
+  std::string bytes;
+  if (slot == 1)
+    for (int i = 0; i < 64; ++i) bytes += static_cast<char>(i * 7);
+  if (slot == 2) {
+    bytes.assign(300, '\0');
+    bytes.replace(10, 3, "abc");
+    bytes[100] = static_cast<char>(0xe8);
+    bytes[101] = 0x03;
+    bytes[200] = 5;
+  }
+  return bytes;  // slot 3 stays empty
+}
+
+std::string slotPath(int slot) { return scratchFile("slot" + std::to_string(slot) + ".sav"); }
+
+bool asksForHelp(const XStr& word) {
+  for (const char* help : {"?", "/?", "-?", "help", "-help", "/help"})
+    if (word == help) return true;
+  return false;
+}
+
+// What a put line should write: the slot, the offset and the bytes; false
+// when the line writes nothing (not a put, a usage line, a bad slot, offset,
+// value or option). Reads the words the way the command reads them.
+bool expectedPut(Interpreter& in, int& slot, int32_t& off, std::string& bytes) {
+  XStr a[4];
+  for (int i = 0; i < 4; ++i) a[i] = in.words[i].toLower();
+  if (findCommand(a[0]) != findCommand("put") || asksForHelp(a[1])) return false;
+  slot = a[1].asLong();
+  if (slot < 1 || slot > slotCount) return false;
+  XStr why;
+  if (!readOffsetWord(a[2], off, why)) return false;
+  DataValue v = parseData(a[3]);
+  if (v.length == 0 || !in.parseOptions(3)) return false;
+  if (in.options.optDataSize != 0 && in.options.optDataSize != v.length) resize(v, in.options.optDataSize);
+  if (in.options.optMotorola) v = swapped(v);
+  if (static_cast<int64_t>(off) + v.length - 1 > 2147483647) return false;
+  bytes.assign(reinterpret_cast<const char*>(v.bytes), v.length);
+  return true;
+}
+
+std::string withPut(std::string content, int32_t off, const std::string& bytes) {
+  size_t at = static_cast<size_t>(off);
+  if (content.size() < at + bytes.size()) content.resize(at + bytes.size(), '\0');
+  content.replace(at, bytes.size(), bytes);
+  return content;
+}
+
+std::string checkOffsetList(const std::string& path) {
+  std::string list = readWholeFile(path);
+  if (list.size() % 4 != 0) return "the current offset list has " + std::to_string(list.size()) + " bytes";
+  int64_t last = -1;
+  for (size_t at = 0; at < list.size(); at += 4) {
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(list.data()) + at;
+    int32_t off = static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);
+    if (off <= last) return "the current offset list is not strictly ascending at record " + std::to_string(at / 4);
+    last = off;
+  }
+  return "";
+}
+
+std::string runLine(const std::string& line, bool answerYes) {
+  ensureLanguageTable();
+  const std::string current = scratchFile("offsets.bnm");
+  const std::string previous = scratchFile("andoffs.bnm");
+  const uint8_t earlierHits[] = {0, 0, 0, 0, 3, 0, 0, 0, 100, 0, 0, 0};
+  writeWholeFile(current, earlierHits, sizeof earlierHits);
+  ::unlink(previous.c_str());
+
+  std::string before[slotCount + 1];
+  std::unique_ptr<HexFile> files[slotCount + 1];
+  RecordingFrontend frontend;
+  frontend.answerYes = answerYes;
+  for (int slot = 1; slot <= slotCount; ++slot) {
+    before[slot] = slotContent(slot);
+    if (!writeWholeFile(slotPath(slot), before[slot].data(), before[slot].size())) return "cannot write a slot file";
+    files[slot].reset(new HexFile(slotPath(slot).c_str()));
+    frontend.slots[slot] = files[slot].get();
+  }
+  Settings settings;
+  OffsetRecorder offsets(current.c_str(), previous.c_str(), frontend);
+  Interpreter interpreter(frontend, offsets, settings);
+
+  interpreter.tokenize(line.c_str());
+  int putSlot = 0;
+  int32_t putOffset = 0;
+  std::string putBytes;
+  bool writes = expectedPut(interpreter, putSlot, putOffset, putBytes) && answerYes;
+  if (writes && putOffset > farthestCheckedOffset) return "";
+
+  interpreter.executeTyped(line.c_str());
+  for (int slot = 1; slot <= slotCount; ++slot) {
+    files[slot].reset();
+    std::string expected = writes && slot == putSlot ? withPut(before[slot], putOffset, putBytes) : before[slot];
+    std::string after = readWholeFile(slotPath(slot));
+    if (after != expected)
+      return "the line " + quoted(line) + " left slot " + std::to_string(slot) + " as " + quoted(after, 400) +
+             " instead of " + quoted(expected, 400);
+  }
+  std::string failure = checkOffsetList(current);
+  if (!failure.empty()) return "after " + quoted(line) + ": " + failure;
+  return "";
+}
+
+std::string lineOf(const uint8_t* data, size_t size) {
+  std::string line(reinterpret_cast<const char*>(data), size < longestLine ? size : longestLine);
+  line.resize(std::strlen(line.c_str()));
+  return line;
+}
+}  // namespace
+
+std::string checkCommandLine(const uint8_t* data, size_t size) {
+  // Now and then the put question is answered No, which must write nothing.
+  return runLine(lineOf(data, size), size % 4 != 3);
+}
+
+// Input: one byte choosing the slot and the options, two bytes of offset,
+// then the data word (white space in it becomes '_', so it stays one word
+// outside quotes).
+std::string checkPut(const uint8_t* data, size_t size) {
+  if (size < 3) return "";
+  static const char* const slotWords[] = {"1", "2", "3", "0x1", "01", "7", "x", "-1"};
+  static const char* const sizeOptions[] = {"", " dataSize=1", " dataSize=2", " dataSize=4", " size=4", " dataSize=3"};
+  std::string word = lineOf(data + 3, size - 3);
+  for (char& c : word)
+    if (c == ' ' || (c >= '\t' && c <= '\r')) c = '_';
+  unsigned offset = data[1] | data[2] << 8;
+  std::string line = std::string("put ") + slotWords[data[0] & 7] + " " + std::to_string(offset % 400) + " " +
+                     (word.empty() ? "0" : word) + ((data[0] & 8) ? " motorola" : "") + sizeOptions[(data[0] >> 4) % 6];
+  return runLine(line, true);
+}
+
+}  // namespace brenmarrow::fuzz
