@@ -1,0 +1,204 @@
+// End-to-end runs of brenmarrow-batch, each in its own program directory
+// holding a copy of the English language file.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/fake_frontend.h"
+#include "core/interpreter_fixture.h"
+#include "core/program_info.h"
+#include "core/support/out_str.h"
+#include "support/temp_dir.h"
+
+namespace brenmarrow {
+namespace {
+
+using test::listRecords;
+using test::readFile;
+using test::writeFile;
+using Offsets = std::vector<int32_t>;
+
+const std::string farewell = "Thank you for using Brenmarrow.\n";
+
+std::string text(int no) { return lngText(no); }
+template <class... Args>
+std::string textf(int no, const Args&... args) {
+  return XStr::format(lngStr(no), args...).c_str();
+}
+
+struct BatchResult {
+  int status;
+  std::string out;
+};
+
+class BatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(test::loadEnglish());
+    std::filesystem::copy_file(BRENMARROW_SOURCE_DIR "/lang/english.lng", dir.file("english.lng"));
+  }
+
+  // Runs the batch in the program directory (also its current directory)
+  // with the arguments and the lines of standard input.
+  BatchResult run(const std::string& args, const std::string& input, const std::string& cwd = "") {
+    writeFile(dir.file("stdin.txt"), input);
+    std::string command = "cd '" + (cwd.empty() ? dir.path : cwd) + "' && BRENMARROW_DIR='" + dir.path + "' '" +
+                          BRENMARROW_BATCH_BIN + "' " + args + " < '" + dir.file("stdin.txt") + "' > '" +
+                          dir.file("stdout.txt") + "'";
+    int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(dir.file("stdout.txt"))};
+  }
+
+  std::string slotLine(int n, const std::string& name, long length) {
+    return textf(38, n, XStr(std::to_string(n).c_str()), XStr(name.c_str()), length);
+  }
+
+  test::TempDir dir;
+};
+
+std::string lines(const std::vector<std::string>& l) {
+  std::string out;
+  for (const std::string& s : l) out += s + "\n";
+  return out;
+}
+
+TEST_F(BatchTest, AMissingOrIncompleteLanguageFileEndsWithStatus1) {
+  std::filesystem::remove(dir.file("english.lng"));
+  BatchResult r = run("", "print 1\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "sorry. no language file \"" + dir.path + "/english.lng\"\ncan`t run... press a key...\n" + farewell);
+
+  writeFile(dir.file("english.lng"), "heading\none\ntwo\n");
+  r = run("", "");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "The language file has no text number 3.\nsorry. no language file \"" + dir.path +
+                       "/english.lng\"\ncan`t run... press a key...\n" + farewell);
+}
+
+TEST_F(BatchTest, TheSettingsNameTheLanguageFile) {
+  std::filesystem::rename(dir.file("english.lng"), dir.file("french.lng"));
+  writeFile(dir.file("brenmarw.ini"), "LngFile = french.lng\n");
+  BatchResult r = run("", "print 1\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, lines({text(23) + "print 1", "long: 1 == 0x00000001  char: 1 == '.'"}) + farewell);
+}
+
+TEST_F(BatchTest, OpensTheFilesThenRunsEachLineAsTyped) {
+  writeFile(dir.file("a.sav"), std::string("\x05\x00\x05\x05", 4));
+  writeFile(dir.file("b.sav"), std::string("\x05\x01\x05\x00", 4));
+  BatchResult r = run("a.sav b.sav", "search 1 5\ncompare 1 != 2 dataSize=1 and\nexit\nprint 1\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, lines({text(24) + "open a.sav",
+                          text(24) + "open b.sav",
+                          text(23) + "search 1 5",
+                          slotLine(1, "a.sav", 4),
+                          textf(43, 1L),
+                          textf(31, 0L, 0L, lngStr(30), 1),
+                          text(33),
+                          text(35),
+                          text(23) + "compare 1 != 2 dataSize=1 and",
+                          slotLine(1, "a.sav", 4),
+                          slotLine(2, "b.sav", 4),
+                          textf(31, 0L, 0L, XStr("1"), 1),
+                          text(32),
+                          text(35),
+                          textf(47, XStr("a.sav"), XStr("!="), XStr("b.sav")),
+                          text(23) + "exit"}) +
+                       farewell);
+  EXPECT_EQ(readFile(dir.file("andoffs.bnm")), std::string("\0\0\0\0\2\0\0\0\3\0\0\0", 12));
+  EXPECT_EQ(readFile(dir.file("offsets.bnm")), std::string("\3\0\0\0", 4));
+}
+
+TEST_F(BatchTest, NarrowingGoesOnAcrossRuns) {
+  writeFile(dir.file("a.sav"), std::string("\x04\x04\x00\x04", 4));
+  run("a.sav", "search 1 4\n");
+  EXPECT_EQ(listRecords(dir.file("offsets.bnm")), (Offsets{0, 1, 3}));
+  writeFile(dir.file("a.sav"), std::string("\x05\x00\x05\x05", 4));
+  run("a.sav", "search 1 5 and\n");
+  EXPECT_EQ(listRecords(dir.file("offsets.bnm")), (Offsets{0, 3}));
+  EXPECT_EQ(listRecords(dir.file("andoffs.bnm")), (Offsets{0, 1, 3}));
+}
+
+TEST_F(BatchTest, TheListsLieInTheProgramDirectoryWhateverTheCurrentOne) {
+  test::TempDir elsewhere;
+  writeFile(elsewhere.file("a.sav"), "xyx");
+  BatchResult r = run("a.sav", "search 1 \"x\"\n", elsewhere.path);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(listRecords(dir.file("offsets.bnm")), (Offsets{0, 2}));
+  EXPECT_FALSE(std::filesystem::exists(elsewhere.file("offsets.bnm")));
+}
+
+TEST_F(BatchTest, PutAsksAndIsAnsweredNoUnlessToldYes) {
+  const struct {
+    const char* args;
+    const char* ini;
+    std::string after;
+  } cases[] = {
+      {"a.sav", "", "abcd"},
+      {"-y a.sav", "", std::string("a\x34\x12" "d", 4)},
+      {"a.sav", "ConfirmPut = no\n", std::string("a\x34\x12" "d", 4)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.args << " " << c.ini);
+    writeFile(dir.file("a.sav"), "abcd");
+    writeFile(dir.file("brenmarw.ini"), c.ini);
+    BatchResult r = run(c.args, "put 1 1 0x1234\nsearch 1 0x1234\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(readFile(dir.file("a.sav")), c.after);
+    EXPECT_EQ(listRecords(dir.file("offsets.bnm")), c.after == "abcd" ? Offsets{} : Offsets{1});
+  }
+}
+
+TEST_F(BatchTest, PutAtTheEndGrowsTheFile) {
+  writeFile(dir.file("a.sav"), "abcd");
+  BatchResult r = run("-y a.sav", "put 1 3 1000\nsearch 1 1000\n");
+  EXPECT_EQ(readFile(dir.file("a.sav")), std::string("abc\xe8\x03", 5));
+  EXPECT_NE(r.out.find(slotLine(1, "a.sav", 5)), std::string::npos) << r.out;
+  EXPECT_EQ(listRecords(dir.file("offsets.bnm")), (Offsets{3}));
+}
+
+TEST_F(BatchTest, MessageWindowsAreWrittenWithTheirTitle) {
+  BatchResult r = run("", "show creditz\nshow about\nabout\n");
+  std::string credits = "CreditZ\n" + std::string(creditsText().c_str());
+  std::string about = text(19) + "\n" + aboutText().c_str();
+  EXPECT_EQ(r.out, text(23) + "show creditz\n" + credits + text(23) + "show about\n" + about + text(23) +
+                       "about\n" + text(24) + "show about\n" + about + farewell);
+}
+
+TEST_F(BatchTest, ATenthFileOpensWithoutASlot) {
+  std::string args;
+  for (int i = 1; i <= 10; ++i) args += " f" + std::to_string(i) + ".sav";
+  BatchResult r = run(args, "search 9 0\n");
+  std::string notice = text(16) + "\n" + text(15);
+  EXPECT_NE(r.out.find(text(24) + "open f10.sav\n" + notice), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(slotLine(9, "f9.sav", 0)), std::string::npos) << r.out;
+  EXPECT_TRUE(std::filesystem::exists(dir.file("f10.sav")));
+}
+
+TEST_F(BatchTest, ScreenOnlyCommandsOnlyLog) {
+  BatchResult r = run("", "show con\nshow ov\nshow gv\nvideo\nweb\nmail\nopen\nvideo 3\n");
+  EXPECT_EQ(r.out, lines({text(23) + "show con", text(23) + "show ov", text(23) + "show gv", text(23) + "video",
+                          text(23) + "web", text(23) + "mail", text(23) + "open", text(23) + "video 3",
+                          textf(40, 3)}) +
+                       farewell);
+}
+
+TEST_F(BatchTest, AFileBeyond32BitOffsetsCountsAsNotOpened) {
+  std::string huge = dir.file("huge.sav");
+  writeFile(huge, "");
+  ASSERT_EQ(truncate(huge.c_str(), 2147483648LL), 0);
+  BatchResult r = run("huge.sav", "search 1 0\n");
+  EXPECT_EQ(r.out, lines({text(24) + "open huge.sav",
+                          "\"huge.sav\" is larger than 2147483647 bytes, too large for 32-bit offsets; it is not opened.",
+                          text(23) + "search 1 0", slotLine(1, "", 0), textf(43, 1L),
+                          textf(31, 0L, 0L, lngStr(30), 1), text(33), text(35)}) +
+                       farewell);
+  EXPECT_EQ(readFile(dir.file("offsets.bnm")), "");
+}
+
+}  // namespace
+}  // namespace brenmarrow
