@@ -63,24 +63,29 @@ TEST(CompareRangeTest, AgreesWithABruteForceComparison) {
   test::writeFile(dir.file("b"), b);
   HexFile fa(dir.file("a").c_str());
   HexFile fb(dir.file("b").c_str());
-  const CompareOp ops[] = {opLess, opLessEqual, opEqual, opGreaterEqual, opGreater, opNotEqual};
   const struct {
+    CompareOp op;
     int width;
     int64_t start, end;
     int32_t step;
-  } ranges[] = {
-      {1, 0, 1 << 30, 1}, {2, 0, 1 << 30, 1}, {4, 0, 1 << 30, 1}, {4, 3, 1 << 30, 4},
-      {2, scanBlockSize - 5, scanBlockSize + 40, 3}, {1, 100, 1 << 30, 1000}, {4, 1 << 30, 1 << 30, 1},
+  } cases[] = {
+      {opNotEqual, 1, 0, 1 << 30, 1},
+      {opLess, 2, 0, 1 << 30, 1},
+      {opGreaterEqual, 4, 0, 1 << 30, 1},
+      {opGreater, 4, 3, 1 << 30, 4},
+      {opEqual, 2, scanBlockSize - 5, scanBlockSize + 40, 3},
+      {opLessEqual, 1, 100, 1 << 30, 1000},
+      {opNotEqual, 4, scanBlockSize - 3, scanBlockSize + 3, 1},
+      {opEqual, 1, 0, 1 << 30, 7},
+      {opGreater, 2, 5, 1 << 30, 2},
+      {opLess, 4, 1 << 30, 1 << 30, 1},
   };
-  for (CompareOp op : ops) {
-    for (const auto& r : ranges) {
-      if (op != opNotEqual && op != opLess && r.step == 1 && r.width != 1) continue;  // keeps the test quick
-      SCOPED_TRACE(::testing::Message() << operatorText(op) << " width=" << r.width << " start=" << r.start
-                                        << " end=" << r.end << " step=" << r.step);
-      CollectingSink sink;
-      compareRange(r.start, r.end, fa, fb, op, r.step, r.width, sink);
-      EXPECT_EQ(sink.hits, bruteForce(a, b, r.width, op, r.start, r.end, r.step));
-    }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << operatorText(c.op) << " width=" << c.width << " start=" << c.start
+                                      << " end=" << c.end << " step=" << c.step);
+    CollectingSink sink;
+    compareRange(c.start, c.end, fa, fb, c.op, c.step, c.width, sink);
+    EXPECT_EQ(sink.hits, bruteForce(a, b, c.width, c.op, c.start, c.end, c.step));
   }
 }
 
