@@ -76,7 +76,7 @@ std::string checkNarrowing(const uint8_t* data, size_t size) {
     if (!beforeSet.count(off)) return "offset " + std::to_string(off) + " was written but is not in the previous list";
   }
   if (readWholeFile(previous) != previousBytes) return "the previous list was not kept as it was";
-  if (before.empty() && frontend.messages.empty()) return "an empty previous list gave no message";
+  if (previousBytes.empty() && frontend.messages.empty()) return "an empty previous list gave no message";
 
   if (strictlyAscendingAndNotNegative(before)) {
     std::vector<int32_t> common;

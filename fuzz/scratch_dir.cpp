@@ -22,7 +22,9 @@ void removeScratchDir() {
 
 const std::string& scratchDir() {
   if (!madeDir) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brenmarrow-fuzz-XXXXXX").string();
+    std::error_code noTmpDir;
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(noTmpDir);
+    std::string pattern = ((noTmpDir ? std::filesystem::path("/tmp") : tmp) / "brenmarrow-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
       std::perror("brenmarrow fuzz: cannot make a scratch directory");
       std::abort();
