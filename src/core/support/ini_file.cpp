@@ -83,7 +83,11 @@ void IniNode::parse(const XStr& line) {
   }
   if (*s == ';') {
     isComment = 1;
-    name = copyRange(s + 1, findAny(s + 1, "\n"));
+    const char* end = findAny(s + 1, "\n");
+    // A carriage return at the end would be taken for part of the line end
+    // once the comment is written back, so it is not part of the text.
+    while (end > s + 1 && end[-1] == '\r') --end;
+    name = copyRange(s + 1, end);
     return;
   }
   const char* keyEnd = findAny(s, "=\n");
@@ -95,10 +99,11 @@ void IniNode::parse(const XStr& line) {
 }
 
 XStr IniNode::toString() const {
-  if (isSection) return XStr::format("[%s]", name ? name : "");
+  // Joined rather than formatted, so that long lines are never cut.
+  if (isSection) return XStr("[") + XStr(name) + XStr("]");
   if (isComment) return XStr(";") + XStr(name);
   if (!name && !value) return XStr();
-  return XStr::format("%s = %s", name ? name : "", value ? value : "");
+  return XStr(name) + XStr(" = ") + XStr(value);
 }
 
 IniFile::IniFile(const XStr& fileName) { load(fileName); }
