@@ -18,6 +18,12 @@ struct Rect {
   }
 };
 
+// One cell: of the desktop or, where said, of the screen.
+struct Cell {
+  int x;
+  int y;
+};
+
 // A rectangle from the classic corner form: a inclusive, b exclusive.
 inline Rect fromCorners(int ax, int ay, int bx, int by) { return Rect{ax, ay, bx - ax, by - ay}; }
 

@@ -32,11 +32,6 @@ struct MessageLayout {
   int buttonRow = 0;     // H - 3
 };
 
-struct Cell {
-  int x;
-  int y;
-};
-
 // text: lines each ended by a line feed (text after the last one is not
 // shown). flags: the frontend's placement flags (msgCentered, msgTopLeft;
 // neither: near the mouse). mouse: the screen cell of the last mouse

@@ -1,0 +1,75 @@
+#include "ui/cmd_dialog.h"
+
+#include "ui/display_text.h"
+#include "ui/hotkey_text.h"
+#include "ui/mouse_position.h"
+#include "ui/window.h"
+#include "ui/window_list.h"
+
+namespace brenmarrow {
+
+finalcut::FString labelText(const XStr& tildeText) {
+  return finalcut::FString{displayText(hotkeyMarkup(tildeText.c_str()))};
+}
+
+CmdDialog::CmdDialog(finalcut::FWidget* desktop, const XStr& title, const Rect& bounds) : FDialog{desktop} {
+  setText(finalcut::FString{displayText(title.c_str(), static_cast<std::size_t>(title.size()))});
+  placeWindow(*this, bounds, desktopWidthOf(desktop), desktopHeightOf(desktop));
+}
+
+Command CmdDialog::execute() {
+  result = cmCancel;
+  if (finalcut::FApplication::isQuit()) return cmCancel;
+  // Set only now: show() of a modal dialog runs the nested loop at once.
+  setModal();
+  exec();
+  unsetModal();
+  return finalcut::FApplication::isQuit() ? cmCancel : result;
+}
+
+void CmdDialog::endModal(Command command) {
+  result = command;
+  hide();  // ends the nested event loop
+}
+
+finalcut::FButton* CmdDialog::addButton(const XStr& label, Command command, int column, int row, int width) {
+  auto* b = new finalcut::FButton{labelText(label), this};
+  b->setGeometry(finalcut::FPoint{column, row}, finalcut::FSize{static_cast<std::size_t>(width), 1});
+  b->addCallback("clicked", [this, command] { endModal(command); });
+  return b;
+}
+
+void CmdDialog::setData(const void*) {}
+
+void CmdDialog::getData(void*) const {}
+
+bool CmdDialog::event(finalcut::FEvent* ev) {
+  noteMouseEvent(ev);
+  return FDialog::event(ev);
+}
+
+void CmdDialog::onKeyPress(finalcut::FKeyEvent* ev) {
+  const auto key = ev->key();
+  if (getMoveSizeWidget() != this) {
+    if (finalcut::isEnterKey(key)) {
+      ev->accept();
+      endModal(defaultCommand);
+      return;
+    }
+    if (finalcut::isEscapeKey(key)) {
+      ev->accept();
+      endModal(cmCancel);
+      return;
+    }
+  }
+  FDialog::onKeyPress(ev);
+}
+
+void CmdDialog::onClose(finalcut::FCloseEvent* ev) {
+  // A modal dialog is never put on FINAL CUT's delete list; accepting only
+  // hides it, which ends the nested loop.
+  result = cmCancel;
+  ev->accept();
+}
+
+}  // namespace brenmarrow

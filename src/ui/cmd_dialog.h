@@ -1,0 +1,47 @@
+// A modal dialog that ends with a command, the way classic dialogs do: its
+// buttons end it with their command, Enter with the default command (unless
+// a focused button or line takes the Enter itself), Esc and the window
+// menu's Close with cmCancel. Dialogs with fields load and store them from
+// a data record through setData/getData (see TMainApp::execDialog).
+#pragma once
+
+#include "core/support/xstr.h"
+#include "ui/commands.h"
+#include "ui/geometry.h"
+
+#include <final/final.h>
+
+namespace brenmarrow {
+
+class CmdDialog : public finalcut::FDialog {
+ public:
+  // bounds: desktop cells; moved onto a smaller desktop.
+  CmdDialog(finalcut::FWidget* desktop, const XStr& title, const Rect& bounds);
+
+  // Runs the dialog modally; cmCancel also when the program is told to quit
+  // while it runs.
+  Command execute();
+  void endModal(Command command);
+
+  // A button at client cells (column, row) of the given width; label in
+  // tilde markup. The dialog owns it.
+  finalcut::FButton* addButton(const XStr& label, Command command, int column, int row, int width);
+
+  virtual void setData(const void* record);
+  virtual void getData(void* record) const;
+
+  Command defaultCommand = cmOK;
+
+ protected:
+  bool event(finalcut::FEvent* ev) override;
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+  void onClose(finalcut::FCloseEvent* ev) override;
+
+ private:
+  Command result = cmCancel;
+};
+
+// The widget text of a tilde-markup label.
+finalcut::FString labelText(const XStr& tildeText);
+
+}  // namespace brenmarrow

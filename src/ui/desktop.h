@@ -1,0 +1,26 @@
+// The desktop: the application's one child and the parent of the menu bar,
+// the status line and every window. It fills the screen with the classic
+// dotted pattern, stays below every window, never takes the focus, and
+// being a window itself it also receives clicks on the bare desktop (which
+// set the mouse position that message windows open near).
+#pragma once
+
+#include <final/final.h>
+
+namespace brenmarrow {
+
+class TDesktop final : public finalcut::FWindow {
+ public:
+  explicit TDesktop(finalcut::FWidget* app);
+
+  // Desktop cells between the menu bar and the status line.
+  int deskWidth() const;
+  int deskHeight() const;
+
+ protected:
+  void draw() override;
+  bool event(finalcut::FEvent* ev) override;
+  void adjustSize() override;
+};
+
+}  // namespace brenmarrow

@@ -1,0 +1,295 @@
+#include "ui/main_app.h"
+
+#include <string>
+
+#include "core/program_info.h"
+#include "core/support/out_str.h"
+#include "ui/cmd_dialog.h"
+#include "ui/console.h"
+#include "ui/desktop.h"
+#include "ui/display_text.h"
+#include "ui/file_window.h"
+#include "ui/file_windows.h"
+#include "ui/game_viewer.h"
+#include "ui/menu_bar.h"
+#include "ui/message_window.h"
+#include "ui/offset_viewer.h"
+#include "ui/run_system.h"
+#include "ui/status_line.h"
+#include "ui/terminal_keys.h"
+#include "ui/tv_theme.h"
+#include "ui/window_list.h"
+
+namespace brenmarrow {
+
+TMainApp* app = nullptr;
+
+namespace {
+// FINAL CUT parses its own options from argv (and would take --help), so it
+// is only ever given the program name.
+int nameOnlyCount = 1;
+char* nameOnly[2] = {nullptr, nullptr};
+char** programNameOnly(char* programName) {
+  nameOnly[0] = programName;
+  return nameOnly;
+}
+}  // namespace
+
+TMainApp::TMainApp(char* programName) : FApplication{nameOnlyCount, programNameOnly(programName)} { app = this; }
+
+TMainApp::~TMainApp() {
+  if (app == this) app = nullptr;
+}
+
+void TMainApp::buildScreen() {
+  useTvTheme();
+  addMissingKeySequences();
+  startSize = finalcut::FSize{getDesktopWidth(), getDesktopHeight()};
+  desk = new TDesktop{this};
+  menuBar = new TMenuBar{desk, [this](Command c) { handleCommand(c); }};
+  statusLine = new TStatusLine{desk,
+                               {{lngText(10), cmQuit}, {lngText(11), cmClose}, {lngText(12), cmShowConsoleOutput}},
+                               [this](Command c) { handleCommand(c); }};
+  setMainWidget(desk);
+  bindKeys();
+  desk->show();
+}
+
+void TMainApp::bindKeys() {
+  using finalcut::FKey;
+  // F10 (the menu) is FINAL CUT's own accelerator of the menu bar. Keys
+  // with two codes: Alt-X also arrives shifted, Alt-F3 as Meta_f3 under
+  // screen's key table.
+  keys = {{FKey::Meta_x, cmQuit},       {FKey::Meta_X, cmQuit},
+          {FKey::F51, cmClose},         {FKey::Meta_f3, cmClose},
+          {FKey::F8, cmShowConsoleOutput}, {FKey::F22, cmVideo},
+          {FKey::F1, cmAbout},          {FKey::F13, cmCredits},
+          {FKey::F3, cmOpenFile},       {FKey::F7, cmSearchDialog},
+          {FKey::F4, cmCompareDialog},  {FKey::F16, cmPutDialog},
+          {FKey::F29, cmResize},        {FKey::F5, cmZoom},
+          {FKey::F6, cmNext},           {FKey::F18, cmPrev}};
+}
+
+void TMainApp::attach(TConsole* theConsole, FileWindowTable* fileWindows, TOffsetViewer* offsetViewer,
+                      TGameViewer* gameViewer) {
+  console = theConsole;
+  files = fileWindows;
+  offsets = offsetViewer;
+  games = gameViewer;
+  if (files) {
+    files->windowOpened = [](TFileWindow* w) { windowList().add(w, w->number()); };
+    files->windowGone = [](TFileWindow* w) {
+      windowList().remove(w);
+      windowList().focusAfterHide(w);
+    };
+    files->execDialog = [this](finalcut::FDialog& d) { return execDialog(d); };
+  }
+  if (offsets) {
+    windowList().add(offsets);
+    offsets->hidden = [](finalcut::FDialog* w) { windowList().focusAfterHide(w); };
+    offsets->putDialog = [this](const XStr& offsetText) {
+      if (putDialog) putDialog(offsetText);
+    };
+  }
+}
+
+void TMainApp::execute(const char* line) {
+  if (console) console->execute(line);
+}
+
+void TMainApp::handleCommand(Command command) {
+  switch (command) {
+    case cmQuit:
+      FApplication::exit(0);
+      break;
+    case cmMenu:
+      if (menuBar) menuBar->activate();
+      break;
+    case cmClose:
+      windowList().closeCurrent();
+      break;
+    case cmZoom:
+      windowList().zoomCurrent();
+      break;
+    case cmResize:
+      windowList().moveSizeCurrent();
+      break;
+    case cmNext:
+      windowList().selectNext();
+      break;
+    case cmPrev:
+      windowList().selectPrevious();
+      break;
+    case cmOpenFile:
+      execute("open");
+      break;
+    case cmAbout:
+      execute("show about");
+      break;
+    case cmVideo:
+      execute("video");
+      break;
+    case cmShowConsoleInput:
+      execute("show con in");
+      break;
+    case cmShowConsoleOutput:
+      execute("show con out");
+      break;
+    case cmShowOffsetViewer:
+      showWindow(Window::OffsetViewer);
+      break;
+    case cmShowGameViewer:
+      execute("show gv");
+      break;
+    case cmSearchDialog:
+      if (searchDialog) searchDialog();
+      break;
+    case cmCompareDialog:
+      if (compareDialog) compareDialog();
+      break;
+    case cmPutDialog:
+      if (putDialog) putDialog(XStr());
+      break;
+    case cmCredits:
+      execute("show creditz");
+      break;
+    case cmWeb:
+      execute("www");
+      break;
+    case cmMail:
+      execute("mail");
+      break;
+    default:
+      break;  // cmConsoleEnter and the viewers' commands are theirs
+  }
+}
+
+Command TMainApp::execDialog(CmdDialog* dialog, void* data) {
+  if (!dialog) return cmCancel;
+  if (data) dialog->setData(data);
+  const Command result = dialog->execute();
+  if (result != cmCancel && data) dialog->getData(data);
+  delete dialog;
+  return result;
+}
+
+bool TMainApp::execDialog(finalcut::FDialog& dialog) {
+  if (isQuit()) return false;
+  const auto result = dialog.exec();
+  return !isQuit() && result == finalcut::FDialog::ResultCode::Accept;
+}
+
+void TMainApp::message(const XStr& text, const XStr& title, int placement) {
+  alignedMessage(text, title, placement, TextAlign::centred);
+}
+
+void TMainApp::alignedMessage(const XStr& text, const XStr& title, int placement, TextAlign align) {
+  if (!desk || isQuit()) return;
+  showMessage(desk, text, title, placement, align);
+}
+
+XStr TMainApp::inputRequest(const XStr& title, const XStr& initial) {
+  if (!desk || isQuit()) return XStr();
+  return brenmarrow::inputRequest(desk, title, initial);
+}
+
+void TMainApp::about() { message(aboutText(), lngStr(19), msgCentered); }
+
+bool TMainApp::confirm(const XStr& question) {
+  if (!desk || isQuit()) return false;
+  const auto answer = finalcut::FMessageBox::info(
+      desk, "Confirm", finalcut::FString{displayText(question.c_str(), static_cast<std::size_t>(question.size()))},
+      finalcut::FMessageBox::ButtonType::Yes, finalcut::FMessageBox::ButtonType::No);
+  return !isQuit() && answer == finalcut::FMessageBox::ButtonType::Yes;
+}
+
+void TMainApp::log(const XStr& line) {
+  if (console) console->log(line);
+}
+
+void TMainApp::openFile(const XStr& name, int slot) {
+  if (files) files->openFile(name, slot);
+}
+
+HexFile* TMainApp::fileOf(int slot) { return files ? files->fileOf(slot) : nullptr; }
+
+void TMainApp::redrawSlot(int slot) {
+  if (files) files->redrawSlot(slot);
+}
+
+void TMainApp::showWindow(Window window) {
+  switch (window) {
+    case Window::ConsoleInput:
+      if (console) console->showInput();
+      break;
+    case Window::ConsoleOutput:
+      if (console) console->showOutput();
+      break;
+    case Window::About:
+      about();
+      break;
+    case Window::OffsetViewer:
+      if (offsets) offsets->showAndFocus();
+      break;
+    case Window::GameViewer:
+      if (games) WindowList::bringToFront(games);
+      break;
+  }
+}
+
+void TMainApp::setScreenMode(uint16_t newMode) {
+  mode = newMode;
+  // The many-lines mode is 50 rows, the other one 25; a terminal that
+  // honours the request resizes and the windows follow (onResize).
+  const std::size_t rows = (mode & smFont8x8) ? 50 : 25;
+  if (rows == getDesktopHeight()) return;
+  setTerminalSize(finalcut::FSize{getDesktopWidth(), rows});
+  sizeRequested = true;
+}
+
+void TMainApp::restoreTerminalSize() {
+  if (sizeRequested && startSize != finalcut::FSize{getDesktopWidth(), getDesktopHeight()})
+    setTerminalSize(startSize);
+}
+
+void TMainApp::quit() { postCommand(cmQuit); }
+
+void TMainApp::runSystem(const std::vector<XStr>& argv) { runProgram(argv); }
+
+int TMainApp::runProgram(const std::vector<XStr>& argv) {
+  std::vector<std::string> args;
+  for (const auto& a : argv) args.emplace_back(a.c_str());
+  return brenmarrow::runProgram(args);
+}
+
+void TMainApp::onKeyPress(finalcut::FKeyEvent* ev) {
+  const auto key = ev->key();
+  const auto k = static_cast<unsigned>(key);
+  if (k >= static_cast<unsigned>(finalcut::FKey::Meta_1) && k <= static_cast<unsigned>(finalcut::FKey::Meta_9)) {
+    // Always taken: FINAL CUT would otherwise pick the n-th dialog it made.
+    ev->accept();
+    windowList().selectNumber(static_cast<int>(k - static_cast<unsigned>(finalcut::FKey::Meta_1)) + 1);
+    return;
+  }
+  const auto it = keys.find(key);
+  if (it == keys.end()) return;
+  ev->accept();
+  handleCommand(it->second);
+}
+
+void TMainApp::onResize(finalcut::FResizeEvent* ev) {
+  FApplication::onResize(ev);
+  if (desk) windowList().keepOnDesktop(desk->deskWidth(), desk->deskHeight());
+}
+
+void TMainApp::processExternalUserEvent() {
+  menuFocusFix();
+  windowList().noteActive();
+  while (!pending.empty()) {
+    const Command c = pending.front();
+    pending.pop_front();
+    handleCommand(c);
+  }
+}
+
+}  // namespace brenmarrow

@@ -1,0 +1,128 @@
+#include "ui/menu_bar.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/support/out_str.h"
+#include "ui/display_text.h"
+#include "ui/hotkey_text.h"
+#include "ui/mouse_position.h"
+
+namespace brenmarrow {
+
+namespace {
+
+struct Entry {
+  int text;  // language text number; 0 for a separator
+  Command command;
+  const char* keyText;
+};
+
+// The label with its key text right-aligned at a common column.
+finalcut::FString paddedLabel(const Entry& e, std::size_t labelWidth, std::size_t keyWidth) {
+  const std::string label = lngText(e.text);
+  std::wstring text = displayText(hotkeyMarkup(label));
+  const std::size_t shown = displayText(plainText(label)).size();
+  const std::string key = e.keyText ? e.keyText : "";
+  if (keyWidth > 0) {
+    text += std::wstring(labelWidth - shown + 2 + keyWidth - key.size(), L' ');
+    text += displayText(key);
+  }
+  return finalcut::FString{text};
+}
+
+void addMenu(finalcut::FMenu* menu, const std::vector<Entry>& entries, const std::function<void(Command)>& run) {
+  std::size_t labelWidth = 0, keyWidth = 0;
+  for (const auto& e : entries) {
+    if (e.text == 0) continue;
+    labelWidth = std::max(labelWidth, displayText(plainText(lngText(e.text))).size());
+    if (e.keyText) keyWidth = std::max(keyWidth, std::string(e.keyText).size());
+  }
+  for (const auto& e : entries) {
+    if (e.text == 0) {
+      (new finalcut::FMenuItem{menu})->setSeparator();
+      continue;
+    }
+    auto* item = new finalcut::FMenuItem{paddedLabel(e, labelWidth, keyWidth), menu};
+    const Command c = e.command;
+    item->addCallback("clicked", [run, c] { run(c); });
+  }
+}
+
+finalcut::FString menuTitle(int text) { return finalcut::FString{displayText(hotkeyMarkup(lngText(text)))}; }
+
+void unselectAll(finalcut::FMenuList* list) {
+  for (auto* item : list->getItemList()) {
+    if (item->hasMenu()) {
+      item->getMenu()->unselectItem();
+      unselectAll(item->getMenu());
+    }
+  }
+}
+
+}  // namespace
+
+TMenuBar::TMenuBar(finalcut::FWidget* desktop, std::function<void(Command)> run)
+    : FMenuBar{desktop},
+      // The classic system-menu glyph, highlighted like a hot key.
+      system{finalcut::FString{L"&\u2261"}, this},
+      file{menuTitle(2), this},
+      commands{menuTitle(49), this},
+      window{menuTitle(5), this} {
+  addAccelerator(finalcut::FKey::Meta_space, system.getItem());
+  addMenu(&system,
+          {{72, cmVideo, "Shift-F10"},
+           {0, 0, nullptr},
+           {1, cmAbout, "F1"},
+           {109, cmCredits, "Shift-F1"},
+           {112, cmMail, nullptr},
+           {113, cmWeb, nullptr}},
+          run);
+  addMenu(&file, {{3, cmOpenFile, "F3"}, {0, 0, nullptr}, {4, cmQuit, "Alt-X"}}, run);
+  addMenu(&commands, {{50, cmSearchDialog, "F7"}, {51, cmCompareDialog, "F4"}, {52, cmPutDialog, "Shift-F4"}}, run);
+  addMenu(&window,
+          {{73, cmResize, "Ctrl-F5"},
+           {7, cmZoom, "F5"},
+           {6, cmNext, "F6"},
+           {74, cmPrev, "Shift-F6"},
+           {0, 0, nullptr},
+           {8, cmShowConsoleInput, nullptr},
+           {9, cmShowConsoleOutput, nullptr},
+           {77, cmShowOffsetViewer, nullptr},
+           {100, cmShowGameViewer, nullptr}},
+          run);
+}
+
+void TMenuBar::activate() {
+  finalcut::FAccelEvent ev{finalcut::Event::Accelerator, getFocusWidget()};
+  finalcut::FApplication::sendEvent(this, &ev);
+}
+
+void TMenuBar::onKeyPress(finalcut::FKeyEvent* ev) {
+  FMenuBar::onKeyPress(ev);
+  // With no window to return to, FINAL CUT selects the bar item again
+  // after Esc and keeps the focus there.
+  if (finalcut::isEscapeKey(ev->key()) && hasSelectedItem() && !getOpenMenu()) {
+    unselectItem();
+    redraw();
+    if (auto* main = getMainWidget()) main->setFocus();
+  }
+}
+
+bool TMenuBar::event(finalcut::FEvent* ev) {
+  noteMouseEvent(ev);
+  return FMenuBar::event(ev);
+}
+
+void menuFocusFix() {
+  auto* bar = finalcut::FWidget::getMenuBar();
+  if (!bar || finalcut::FWidget::getOpenMenu() || bar->hasSelectedItem()) return;  // a menu is in use
+  unselectAll(bar);  // selected items ignore their hot key
+  auto* focus = finalcut::FWidget::getFocusWidget();
+  auto* window = focus ? finalcut::FWindow::getWindowWidget(focus) : nullptr;
+  if (window && (window == bar || window->isMenuWidget())) {
+    if (auto* main = finalcut::FWidget::getMainWidget()) main->setFocus();
+  }
+}
+
+}  // namespace brenmarrow

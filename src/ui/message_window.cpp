@@ -1,0 +1,127 @@
+#include "ui/message_window.h"
+
+#include <chrono>
+#include <thread>
+
+#include "core/support/out_str.h"
+#include "ui/cmd_dialog.h"
+#include "ui/commands.h"
+#include "ui/mouse_position.h"
+#include "ui/window.h"
+
+namespace brenmarrow {
+
+namespace {
+
+constexpr auto animationStep = std::chrono::milliseconds(10);
+
+// The FINAL CUT dialog is one row taller than the classic window of the
+// same height, because its title bar is a row of its own.
+Rect dialogRect(const Rect& classic) { return Rect{classic.x, classic.y, classic.width, classic.height + 1}; }
+
+// FLabel takes the first '&' as hot-key markup; doubled, it shows as is.
+finalcut::FString literal(std::wstring text) {
+  const auto amp = text.find(L'&');
+  if (amp != std::wstring::npos) text.insert(amp, 1, L'&');
+  return finalcut::FString{text};
+}
+
+class TMessageWindow final : public CmdDialog {
+ public:
+  TMessageWindow(finalcut::FWidget* desktop, const XStr& title, const MessageLayout& messageLayout)
+      : CmdDialog{desktop, title, dialogRect(animationStart(messageLayout.frame))},
+        layout(messageLayout),
+        titleText(getText()) {}
+
+  // Grows the window from the small start rectangle to its frame, one cell
+  // per edge and step, 10 ms apart (nothing else runs meanwhile), then
+  // fills in the lines and the OK button.
+  void open(int desktopWidth, int desktopHeight) {
+    // While small, the title and its buttons would not fit (FINAL CUT aborts).
+    setMinimumSize(finalcut::FSize{3, 3});
+    unsetTitlebarButtonVisibility();
+    setText("");
+    const Rect start = animationStart(layout.frame);
+    place(start, desktopWidth, desktopHeight, 3);
+    show();
+    for (const Rect& step : animationSteps(start, layout.frame)) {
+      place(step, desktopWidth, desktopHeight, 3);
+      getRootWidget()->redraw();
+      forceTerminalUpdate();
+      std::this_thread::sleep_for(animationStep);
+    }
+    std::this_thread::sleep_for(animationStep);  // the final pass, which moves nothing
+    setMinimumSize(finalcut::FSize{15, 4});
+    setTitlebarButtonVisibility(true);
+    setText(titleText);
+    place(layout.frame, desktopWidth, desktopHeight, 15);
+    addContents();
+    getRootWidget()->redraw();
+  }
+
+ private:
+  void place(const Rect& r, int desktopWidth, int desktopHeight, int minWidth) {
+    const Rect d = fitInto(dialogRect(r), desktopWidth, desktopHeight, minWidth, 3);
+    setGeometry(finalcut::FPoint{d.x + 1, d.y + 1},
+                finalcut::FSize{static_cast<std::size_t>(d.width), static_cast<std::size_t>(d.height)});
+  }
+
+  void addContents() {
+    // Client cells match the classic window's inside: column 1 and row 1
+    // are the first after the frame.
+    for (const auto& line : layout.lines) {
+      auto* label = new finalcut::FLabel{literal(line.text), this};
+      label->setGeometry(finalcut::FPoint{line.column, line.row},
+                         finalcut::FSize{std::max<std::size_t>(1, line.text.size()), 1});
+      label->show();
+    }
+    auto* ok = addButton("~O~K", cmOK, layout.buttonColumn, layout.buttonRow, 10);
+    ok->show();
+    ok->setFocus();
+  }
+
+  MessageLayout layout;
+  finalcut::FString titleText;
+};
+
+// A line edit that leaves Enter to the dialog (the default button).
+class TRequestLine final : public finalcut::FLineEdit {
+ public:
+  using FLineEdit::FLineEdit;
+
+ protected:
+  void onKeyPress(finalcut::FKeyEvent* ev) override {
+    if (finalcut::isEnterKey(ev->key())) return;
+    FLineEdit::onKeyPress(ev);
+  }
+};
+
+}  // namespace
+
+void showMessage(finalcut::FWidget* desktop, const XStr& text, const XStr& title, int flags, TextAlign align) {
+  const int screenWidth = static_cast<int>(desktop->getDesktopWidth());
+  const int screenHeight = static_cast<int>(desktop->getDesktopHeight());
+  std::optional<Cell> mouse = lastMousePosition();
+  const MessageLayout layout = layoutMessage(text.c_str(), title.c_str(), flags, align, screenWidth, screenHeight, mouse);
+  TMessageWindow window{desktop, title, layout};
+  window.open(desktopWidthOf(desktop), desktopHeightOf(desktop));
+  window.execute();
+}
+
+XStr inputRequest(finalcut::FWidget* desktop, const XStr& title, const XStr& initial) {
+  constexpr int maxLength = 200;
+  const XStr preset = initial.size() > maxLength ? initial.substr(0, maxLength) : initial;
+  CmdDialog dialog{desktop, title, dialogRect(fromCorners(30, 20, 50, 26))};
+  TRequestLine line{&dialog};
+  line.setGeometry(finalcut::FPoint{2, 1}, finalcut::FSize{16, 1});
+  line.setMaxLength(maxLength);
+  line.unsetShadow();
+  line.setText(finalcut::FString{preset.c_str()});
+  dialog.addButton(lngStr(69), cmCancel, 10, 3, 8);
+  dialog.addButton(lngStr(68), cmOK, 1, 3, 9);
+  line.setFocus();
+  if (dialog.execute() == cmCancel) return XStr();
+  return XStr(line.getText().toString().c_str());
+}
+
+}  // namespace brenmarrow

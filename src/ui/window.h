@@ -1,0 +1,35 @@
+// Base of the program's permanent windows (the two console windows, the
+// game viewer): a framed, non-modal FDialog on the desktop that hides
+// instead of closing, ignores Esc as classic windows do, lets Shift-F10
+// reach the application's hot keys instead of opening FINAL CUT's window
+// menu, and reports mouse positions for the placement of message windows.
+// It adds itself to the window list; Alt-digit cannot reach it (no number).
+#pragma once
+
+#include "core/support/xstr.h"
+#include "ui/geometry.h"
+
+#include <final/final.h>
+
+namespace brenmarrow {
+
+class TWindow : public finalcut::FDialog {
+ public:
+  // bounds: the start-up rectangle in desktop cells; a smaller desktop
+  // moves and shrinks the window onto it.
+  TWindow(finalcut::FWidget* desktop, const XStr& title, const Rect& bounds);
+  ~TWindow() override;
+
+  void hideWindow();
+
+ protected:
+  bool event(finalcut::FEvent* ev) override;
+  void onClose(finalcut::FCloseEvent* ev) override;
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+};
+
+// The desktop size a window placed on parent can use.
+int desktopWidthOf(const finalcut::FWidget* parent);
+int desktopHeightOf(const finalcut::FWidget* parent);
+
+}  // namespace brenmarrow

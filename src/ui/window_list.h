@@ -1,0 +1,76 @@
+// The windows that the window commands act on: next and previous window
+// (in the order the windows were added), Alt-1..Alt-9 by window number,
+// close, zoom and keyboard move/resize of the active window, the focus
+// after a window was hidden, and keeping every window on a desktop that
+// shrank. FINAL CUT's own Alt-digit goes by creation order of all dialogs,
+// so the program keeps its own list with the numbers it gave.
+#pragma once
+
+#include <vector>
+
+#include "ui/geometry.h"
+
+namespace finalcut {
+class FDialog;
+class FWidget;
+}  // namespace finalcut
+
+namespace brenmarrow {
+
+class WindowList {
+ public:
+  // number: 1..9 for Alt-digit, 0 for a window without one. A window added
+  // twice keeps its first place and takes the new number.
+  void add(finalcut::FDialog* window, int number = 0);
+  void remove(const finalcut::FDialog* window);
+  bool contains(const finalcut::FDialog* window) const;
+
+  // The active window when it is one of the list and visible, else null.
+  finalcut::FDialog* current() const;
+
+  // Shows the window if it was hidden, brings it to the front and gives it
+  // the focus.
+  static void bringToFront(finalcut::FDialog* window);
+
+  void selectNext();
+  void selectPrevious();
+  // The window with that number, shown again if hidden; false when none.
+  bool selectNumber(int number);
+
+  void closeCurrent();
+  void zoomCurrent();
+  // Keyboard move/resize of the active window: arrows move, Shift- or
+  // Alt-arrows resize, Enter accepts, Esc cancels.
+  void moveSizeCurrent();
+
+  // Called after a window hid itself or closed: the most recently used
+  // visible window takes the focus, or, with none left, the desktop.
+  void focusAfterHide(const finalcut::FDialog* gone);
+
+  // Remembers the active window as the most recently used one; cheap, run
+  // once per event-loop pass.
+  void noteActive();
+
+  // Moves (and if needed shrinks) every window so that it lies on the
+  // desktop of the given size.
+  void keepOnDesktop(int desktopWidth, int desktopHeight);
+
+ private:
+  struct Entry {
+    finalcut::FDialog* window;
+    int number;
+  };
+  int indexOf(const finalcut::FDialog* window) const;
+  void selectStep(int step);
+
+  std::vector<Entry> entries;                // in the order added
+  std::vector<finalcut::FDialog*> recent;    // most recently used last
+};
+
+// The program's one list.
+WindowList& windowList();
+
+// Places a window at a rectangle in desktop cells, kept on the desktop.
+void placeWindow(finalcut::FDialog& window, const Rect& bounds, int desktopWidth, int desktopHeight);
+
+}  // namespace brenmarrow

@@ -1,0 +1,49 @@
+#include "ui/terminal_keys.h"
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include <final/final.h>
+
+namespace brenmarrow {
+namespace {
+
+using finalcut::FKey;
+
+// The key a sequence of the extra table stands for, or 0.
+unsigned keyOf(const char* sequence) {
+  std::size_t count = 0;
+  const KeySequence* table = extraKeySequences(count);
+  for (std::size_t i = 0; i < count; ++i)
+    if (std::strcmp(table[i].sequence, sequence) == 0) return table[i].key;
+  return 0;
+}
+
+TEST(TerminalKeys, SequencesOfTheBoundKeys) {
+  struct Case {
+    const char* sequence;
+    FKey key;
+  } cases[] = {
+      {"\033OP", FKey::F1},          {"\033[1;2P", FKey::F13},     {"\033[1;2S", FKey::F16},
+      {"\033[17;2~", FKey::F18},     {"\033[21;2~", FKey::F22},    {"\033[15;5~", FKey::F29},
+      {"\033[1;3R", FKey::F51},      {"\033[24~", FKey::F12},      {"\033[19~", FKey::F8},
+      {"\033[1~", FKey::Home},       {"\033[4~", FKey::End},       {"\033[1;2A", FKey::Shift_up},
+      {"\033[1;2D", FKey::Shift_left}, {"\033[24;3~", FKey::F60}, {"\033[5~", FKey::Page_up},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sequence + 1);
+    EXPECT_EQ(keyOf(c.sequence), static_cast<unsigned>(c.key));
+  }
+}
+
+TEST(TerminalKeys, NoSequenceTwice) {
+  std::size_t count = 0;
+  const KeySequence* table = extraKeySequences(count);
+  for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t j = i + 1; j < count; ++j)
+      EXPECT_STRNE(table[i].sequence, table[j].sequence) << "entries " << i << " and " << j;
+}
+
+}  // namespace
+}  // namespace brenmarrow
