@@ -25,9 +25,8 @@ void encodeRecord(int32_t off, uint8_t* at) {
 }
 
 int32_t decodeRecord(const uint8_t* at) {
-  uint32_t v = 0;
-  for (int i = recordSize - 1; i >= 0; --i) v = (v << 8) | at[i];
-  return static_cast<int32_t>(v);
+  return static_cast<int32_t>(static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
+                              static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24);
 }
 
 // Creates the file or cuts it to 0 bytes; false when that is not possible.
@@ -90,7 +89,7 @@ void OffsetRecorder::reportUnwritable(const char* reason) {
 
 void OffsetRecorder::flushRecords() {
   if (impl->outUsed == 0) return;
-  if (!impl->writeFailed && !curFile->write(impl->out, impl->flushedPos, impl->outUsed))
+  if (!impl->writeFailed && curFile && !curFile->write(impl->out, impl->flushedPos, impl->outUsed))
     reportUnwritable(std::strerror(errno));
   impl->flushedPos += impl->outUsed;
   impl->outUsed = 0;
@@ -122,21 +121,42 @@ void OffsetRecorder::startNew() {
 
 void OffsetRecorder::startAnd() {
   reset();
-  // A previous list that is missing is no error; one that exists but cannot
-  // be deleted would be narrowed against twice.
-  BM_FATAL_CHECK(::unlink(prevPath.c_str()) == 0 || errno == ENOENT);
-  int r = ::rename(curPath.c_str(), prevPath.c_str());
-  if (r != 0 && errno == ENOENT) {
-    // No current list: the previous list of this pass is empty.
-    r = truncateFile(prevPath) ? 0 : -1;
-  }
-  BM_CHECK(r==0);
-  truncateFile(curPath);
   andMode = 1;
+  canAdd = 1;
+  // The current list becomes the previous one. When the lists cannot be
+  // moved (a program directory without write access), the pass records
+  // nothing and both lists stay as they are.
+  if (::unlink(prevPath.c_str()) != 0 && errno != ENOENT) {
+    refusePass(XStr::format("The previous offset list \"%s\" cannot be deleted (%s); this narrowing pass "
+                            "records nothing.",
+                            prevPath, std::strerror(errno)));
+    return;
+  }
+  bool previousMissing = false;
+  if (::rename(curPath.c_str(), prevPath.c_str()) != 0) {
+    if (errno != ENOENT) {
+      refusePass(XStr::format("The offset list \"%s\" cannot be renamed to \"%s\" (%s); this narrowing pass "
+                              "records nothing.",
+                              curPath, prevPath, std::strerror(errno)));
+      return;
+    }
+    previousMissing = true;  // no current list: the previous list is empty
+    truncateFile(prevPath);
+  }
+  truncateFile(curPath);
   openCurrentForPass();
   prevFile.reset(new HexFile(prevPath));
-  if (prevFile->fileLen == 0) frontend.message(lngStr(75), lngStr(16), 0);
-  canAdd = 1;
+  if (!prevFile->isOpen() && !previousMissing)
+    frontend.log(XStr::format("The previous offset list \"%s\" cannot be read (%s); it counts as empty.", prevPath,
+                              std::strerror(errno)));
+  else if (prevFile->fileLen == 0)
+    frontend.message(lngStr(75), lngStr(16), 0);
+}
+
+void OffsetRecorder::refusePass(const XStr& why) {
+  frontend.log(why);
+  impl->writeFailed = true;
+  impl->prevExhausted = true;
 }
 
 void OffsetRecorder::writeRecord(int32_t off) {
@@ -146,25 +166,30 @@ void OffsetRecorder::writeRecord(int32_t off) {
   if (impl->outUsed == static_cast<int>(sizeof impl->out)) flushRecords();
 }
 
-bool OffsetRecorder::peekPrevious(int32_t& off) {
-  if (impl->prevExhausted) return false;
+bool OffsetRecorder::bufferPrevious() {
+  if (impl->prevExhausted || !prevFile) return false;
   int32_t inBuffer = readPos - impl->inStart;
-  if (readPos < impl->inStart || inBuffer + recordSize > impl->inUsed) {
-    // Only whole records before the length measured at opening count.
-    int64_t left = static_cast<int64_t>(prevFile->fileLen) - readPos;
-    int64_t want = left < static_cast<int64_t>(sizeof impl->in) ? left : sizeof impl->in;
-    want -= want % recordSize;
-    impl->inStart = readPos;
-    impl->inUsed = 0;
-    inBuffer = 0;
-    impl->inUsed = static_cast<int>(readFully(prevFile->descriptor(), impl->in, want, readPos));
-    if (impl->inUsed < recordSize) {
-      impl->prevExhausted = true;
-      return false;
-    }
+  if (readPos >= impl->inStart && inBuffer + recordSize <= impl->inUsed) return true;
+  // Only whole records before the length measured at opening count.
+  int64_t left = static_cast<int64_t>(prevFile->fileLen) - readPos;
+  int64_t want = left < static_cast<int64_t>(sizeof impl->in) ? left : sizeof impl->in;
+  want -= want % recordSize;
+  impl->inStart = readPos;
+  impl->inUsed = want > 0 ? static_cast<int>(readFully(prevFile->descriptor(), impl->in, want, readPos)) : 0;
+  impl->inUsed -= impl->inUsed % recordSize;
+  if (impl->inUsed < recordSize) impl->prevExhausted = true;
+  return !impl->prevExhausted;
+}
+
+bool OffsetRecorder::skipPreviousBelow(int32_t off) {
+  while (bufferPrevious()) {
+    const uint8_t* at = impl->in + (readPos - impl->inStart);
+    const uint8_t* end = impl->in + impl->inUsed;
+    while (at < end && decodeRecord(at) < off) at += recordSize;
+    readPos = impl->inStart + static_cast<int32_t>(at - impl->in);
+    if (at != end) return true;
   }
-  off = decodeRecord(impl->in + inBuffer);
-  return true;
+  return false;
 }
 
 void OffsetRecorder::add(int32_t off) {
@@ -176,15 +201,21 @@ void OffsetRecorder::add(int32_t off) {
   }
   // Records below off are passed for good; a greater one waits for the
   // next offset of the pass.
-  int32_t previous;
-  while (peekPrevious(previous)) {
-    if (previous > off) return;
+  if (skipPreviousBelow(off) && decodeRecord(impl->in + (readPos - impl->inStart)) == off) {
     readPos += recordSize;
-    if (previous == off) {
-      writeRecord(off);
-      return;
-    }
+    writeRecord(off);
   }
+}
+
+bool OffsetRecorder::nextCandidate(int32_t from, int32_t& off) {
+  BM_CHECK(canAdd);
+  if (!andMode) {
+    off = from;
+    return true;
+  }
+  if (!skipPreviousBelow(from)) return false;
+  off = decodeRecord(impl->in + (readPos - impl->inStart));
+  return true;
 }
 
 void OffsetRecorder::finish() {

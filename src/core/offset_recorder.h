@@ -34,6 +34,13 @@ class OffsetRecorder {
   void startNew();
   void startAnd();
   void add(int32_t off);  // strictly ascending, >= 0, inside an open pass
+  // The smallest offset of at least from that add would keep: in a
+  // narrowing pass the next record of the previous list (records below from
+  // are passed for good, as the next add would pass them), else from itself.
+  // False when no later offset can be kept. Lets a narrowing scan look at
+  // the previous list's offsets only.
+  bool nextCandidate(int32_t from, int32_t& off);
+  bool narrowing() const { return canAdd && andMode; }
   void finish();
 
   // The view is attached at once to the current list.
@@ -53,10 +60,16 @@ class OffsetRecorder {
   void openCurrentForPass();
   void writeRecord(int32_t off);
   void flushRecords();
-  // The previous list's record at readPos; false at its end.
-  bool peekPrevious(int32_t& off);
+  // Makes the read buffer hold the previous list's record at readPos and
+  // those after it; false at the end of the list.
+  bool bufferPrevious();
+  // Passes the previous list's records below off; true when a record
+  // (then at readPos, in the buffer) remains.
+  bool skipPreviousBelow(int32_t off);
   // Logs once per pass that the current list cannot take the records.
   void reportUnwritable(const char* reason);
+  // Logs why, and lets the open pass record nothing.
+  void refusePass(const XStr& why);
 
   XStr curPath;
   XStr prevPath;

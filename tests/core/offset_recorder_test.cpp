@@ -189,6 +189,33 @@ TEST_F(OffsetRecorderTest, AListThatCannotBeWrittenIsReportedOnce) {
   EXPECT_EQ(r.recordCount(), 0);
 }
 
+TEST_F(OffsetRecorderTest, ListsThatCannotBeMovedOrReadAreReported) {
+  // Directories stand in for lists that the system refuses to move or read.
+  const struct {
+    const char* name;
+    std::string current, previous, said;
+  } cases[] = {
+      {"previous list cannot be deleted", "offsets.bnm", "busy", "cannot be deleted"},
+      {"current list cannot be renamed", "lists", "lists/andoffs.bnm", "cannot be renamed"},
+      {"previous list cannot be read", "dir-list", "moved-list", "cannot be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::create_directories(dir.file("busy/inside"));
+    std::filesystem::create_directories(dir.file("lists"));
+    std::filesystem::create_directories(dir.file("dir-list"));
+    writeRecords(current(), {4, 5});
+    frontend.lines.clear();
+    OffsetRecorder r(dir.file(c.current).c_str(), dir.file(c.previous).c_str(), frontend);
+    pass(r, true, {4, 5});
+    ASSERT_EQ(frontend.lines.size(), 1u);
+    EXPECT_NE(frontend.lines[0].find(c.said), std::string::npos) << frontend.lines[0];
+    EXPECT_NE(frontend.lines[0].find(dir.path), std::string::npos) << frontend.lines[0];
+    EXPECT_TRUE(frontend.messages.empty());
+    EXPECT_EQ(recordsOf(current()), (std::vector<int32_t>{4, 5}));
+  }
+}
+
 TEST_F(OffsetRecorderTest, AFullDiskIsReported) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   OffsetRecorder r("/dev/full", previous().c_str(), frontend);

@@ -6,6 +6,7 @@
 
 #include "core/engine/commands.h"
 #include "core/engine/offset_sink.h"
+#include "core/engine/scan_window.h"
 #include "core/hex_file.h"
 #include "core/interpreter.h"
 #include "core/offset_recorder.h"
@@ -133,6 +134,36 @@ BlockComparer comparerFor(CompareOp op) {
   }
 }
 
+bool relationHolds(CompareOp op, int width, const uint8_t* a, const uint8_t* b) {
+  int32_t x1 = width == 1 ? valueAt<1>(a) : width == 2 ? valueAt<2>(a) : valueAt<4>(a);
+  int32_t x2 = width == 1 ? valueAt<1>(b) : width == 2 ? valueAt<2>(b) : valueAt<4>(b);
+  switch (op) {
+    case opLess: return holds<opLess>(x1, x2);
+    case opLessEqual: return holds<opLessEqual>(x1, x2);
+    case opEqual: return holds<opEqual>(x1, x2);
+    case opGreaterEqual: return holds<opGreaterEqual>(x1, x2);
+    case opGreater: return holds<opGreater>(x1, x2);
+    case opNotEqual: return holds<opNotEqual>(x1, x2);
+    default: return false;
+  }
+}
+
+// A narrowing pass keeps only offsets of the previous list, so only those
+// are looked at.
+void compareCandidates(int64_t start, int64_t end, const HexFile& f1, const HexFile& f2, CompareOp op,
+                       int32_t step, int width, OffsetSink& sink) {
+  ScanWindow w1(f1.descriptor(), f1.fileLen, width);
+  ScanWindow w2(f2.descriptor(), f2.fileLen, width);
+  int32_t c;
+  for (int64_t p = start; p < end && sink.nextCandidate(static_cast<int32_t>(p), c) && c < end; p = c + 1) {
+    if ((c - start) % step != 0) continue;
+    const uint8_t* a = w1.at(c);
+    const uint8_t* b = w2.at(c);
+    if (!a || !b) return;
+    if (relationHolds(op, width, a, b)) sink.add(c);
+  }
+}
+
 BlockComparer comparerFor(int width, CompareOp op) {
   switch (width) {
     case 1: return comparerFor<1>(op);
@@ -162,6 +193,10 @@ void compareRange(int64_t start, int64_t end, const HexFile& f1, const HexFile& 
   int64_t shorter = f1.fileLen < f2.fileLen ? f1.fileLen : f2.fileLen;
   if (end > shorter - width + 1) end = shorter - width + 1;
   if (start >= end) return;
+  if (sink.restricted()) {
+    compareCandidates(start, end, f1, f2, op, step, width, sink);
+    return;
+  }
   std::unique_ptr<uint8_t[]> a(new uint8_t[scanBlockSize + width - 1]);
   std::unique_ptr<uint8_t[]> b(new uint8_t[scanBlockSize + width - 1]);
   for (int64_t blockStart = start; blockStart < end; blockStart += scanBlockSize) {

@@ -11,6 +11,14 @@ class OffsetSink {
  public:
   virtual ~OffsetSink() = default;
   virtual void add(int32_t off) = 0;
+  // True when add keeps only some offsets, which nextCandidate names: a
+  // scan then looks at those alone instead of at every offset.
+  virtual bool restricted() const { return false; }
+  // The smallest offset of at least from that add may keep; false when none.
+  virtual bool nextCandidate(int32_t from, int32_t& off) {
+    off = from;
+    return true;
+  }
 };
 
 // Records the hits of a pass into the offset lists.
@@ -18,6 +26,8 @@ class RecorderSink : public OffsetSink {
  public:
   explicit RecorderSink(OffsetRecorder& r) : recorder(r) {}
   void add(int32_t off) override { recorder.add(off); }
+  bool restricted() const override { return recorder.narrowing(); }
+  bool nextCandidate(int32_t from, int32_t& off) override { return recorder.nextCandidate(from, off); }
 
  private:
   OffsetRecorder& recorder;

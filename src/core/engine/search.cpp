@@ -7,6 +7,7 @@
 #include "core/data_value.h"
 #include "core/engine/commands.h"
 #include "core/engine/offset_sink.h"
+#include "core/engine/scan_window.h"
 #include "core/hex_file.h"
 #include "core/interpreter.h"
 #include "core/offset_recorder.h"
@@ -64,6 +65,20 @@ int64_t alignUp(int64_t p, int64_t start, int64_t step) {
   return rest == 0 ? p : p + (step - rest);
 }
 
+// A narrowing pass keeps only offsets of the previous list, so only those
+// are looked at.
+void scanCandidates(const HexFile& file, const uint8_t* pattern, int32_t n, int64_t start, int64_t end,
+                    int32_t step, OffsetSink& sink) {
+  ScanWindow window(file.descriptor(), file.fileLen, n);
+  int32_t c;
+  for (int64_t p = start; p < end && sink.nextCandidate(static_cast<int32_t>(p), c) && c < end; p = c + 1) {
+    if ((c - start) % step != 0) continue;
+    const uint8_t* bytes = window.at(c);
+    if (!bytes) return;
+    if (std::memcmp(bytes, pattern, n) == 0) sink.add(c);
+  }
+}
+
 }  // namespace
 
 void scanForValue(const HexFile& file, const uint8_t* pattern, int32_t n, int64_t start, int64_t end,
@@ -71,6 +86,10 @@ void scanForValue(const HexFile& file, const uint8_t* pattern, int32_t n, int64_
   if (n < 1 || step < 1 || start < 0) return;
   if (end > static_cast<int64_t>(file.fileLen) - n + 1) end = static_cast<int64_t>(file.fileLen) - n + 1;
   if (start >= end) return;
+  if (sink.restricted()) {
+    scanCandidates(file, pattern, n, start, end, step, sink);
+    return;
+  }
   std::unique_ptr<uint8_t[]> block(new uint8_t[scanBlockSize + n - 1]);
   BlockMatcher matcher(pattern, n);
   for (int64_t blockStart = start; blockStart < end; blockStart += scanBlockSize) {

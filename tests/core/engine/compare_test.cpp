@@ -89,6 +89,48 @@ TEST(CompareRangeTest, AgreesWithABruteForceComparison) {
   }
 }
 
+// Keeps only the offsets of a list, as a narrowing pass does.
+class ListSink : public CollectingSink {
+ public:
+  explicit ListSink(Offsets l) : list(std::move(l)) {}
+  bool restricted() const override { return true; }
+  bool nextCandidate(int32_t from, int32_t& off) override {
+    for (int32_t o : list)
+      if (o >= from) {
+        off = o;
+        return true;
+      }
+    return false;
+  }
+  Offsets list;
+};
+
+TEST(CompareRangeTest, ANarrowingComparisonLooksOnlyAtListedOffsets) {
+  test::TempDir dir;
+  const std::string a("\x01\x02\x03\x04\x05\x06\x07\x08", 8);
+  const std::string b("\x01\x09\x03\x00\x05\x06\x00\x08\x09", 9);
+  test::writeFile(dir.file("a"), a);
+  test::writeFile(dir.file("b"), b);
+  HexFile fa(dir.file("a").c_str());
+  HexFile fb(dir.file("b").c_str());
+  const Offsets list = {1, 3, 4, 6, 7, 8, 50};
+  const struct {
+    CompareOp op;
+    int width;
+    int32_t step;
+    Offsets found;
+  } cases[] = {
+      {opNotEqual, 1, 1, {1, 3, 6}}, {opGreater, 1, 1, {3, 6}}, {opEqual, 1, 1, {4, 7}},
+      {opNotEqual, 2, 1, {1, 3, 6}}, {opNotEqual, 1, 2, {1, 3}}, {opEqual, 4, 1, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << operatorText(c.op) << " width=" << c.width << " step=" << c.step);
+    ListSink sink(list);
+    compareRange(1, 1 << 30, fa, fb, c.op, c.step, c.width, sink);
+    EXPECT_EQ(sink.hits, c.found);
+  }
+}
+
 TEST(CompareOperatorTest, AlternativeSpellingsNeedLameSigns) {
   const struct {
     const char* word;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,34 @@ class CollectingSink : public OffsetSink {
   void add(int32_t off) override { hits.push_back(off); }
   Offsets hits;
 };
+
+// Keeps only the offsets of a list, as a narrowing pass does.
+class ListSink : public CollectingSink {
+ public:
+  explicit ListSink(Offsets l) : list(std::move(l)) {}
+  bool restricted() const override { return true; }
+  bool nextCandidate(int32_t from, int32_t& off) override {
+    for (int32_t o : list)
+      if (o >= from) {
+        off = o;
+        return true;
+      }
+    return false;
+  }
+  void add(int32_t off) override {
+    for (int32_t o : list)
+      if (o == off) hits.push_back(off);
+  }
+  Offsets list;
+};
+
+Offsets onlyListed(const Offsets& found, const Offsets& list) {
+  Offsets out;
+  for (int32_t o : found)
+    for (int32_t l : list)
+      if (o == l) out.push_back(o);
+  return out;
+}
 
 Offsets bruteForce(const std::string& data, const std::string& pattern, int64_t start, int64_t end, int32_t step) {
   Offsets out;
@@ -59,6 +88,26 @@ TEST_F(ScanForValueTest, AgreesWithABruteForceScan) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.pattern << " start=" << c.start << " end=" << c.end << " step=" << c.step);
     EXPECT_EQ(scan(data, c.pattern, c.start, c.end, c.step), bruteForce(data, c.pattern, c.start, c.end, c.step));
+  }
+}
+
+TEST_F(ScanForValueTest, ANarrowingScanLooksOnlyAtListedOffsets) {
+  std::string data(100000, 'a');
+  for (size_t i = 0; i < data.size(); i += 3) data[i] = 'b';
+  test::writeFile(dir.file("data"), data);
+  HexFile f(dir.file("data").c_str());
+  const Offsets list = {0, 1, 2, 3, 4, 5, 6, 90001, 90003, 99997, 99998, 99999, 200000};
+  const struct {
+    const char* pattern;
+    int64_t start, end;
+    int32_t step;
+  } cases[] = {{"ba", 0, 1 << 30, 1}, {"a", 1, 1 << 30, 2}, {"a", 0, 90002, 1}, {"bab", 0, 1 << 30, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.pattern << " start=" << c.start << " end=" << c.end << " step=" << c.step);
+    ListSink sink(list);
+    scanForValue(f, reinterpret_cast<const uint8_t*>(c.pattern), static_cast<int32_t>(strlen(c.pattern)), c.start,
+                 c.end, c.step, sink);
+    EXPECT_EQ(sink.hits, onlyListed(bruteForce(data, c.pattern, c.start, c.end, c.step), list));
   }
 }
 
