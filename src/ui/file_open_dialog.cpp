@@ -42,8 +42,8 @@ void THistoryLine::remember() {
   pos = history.size();
 }
 
-void THistoryLine::offer(const finalcut::FString& text) {
-  setText(text);
+void THistoryLine::offer(const finalcut::FString& line) {
+  setText(line);
   selected = true;
   redraw();
 }

@@ -21,7 +21,7 @@ class THistoryLine final : public finalcut::FLineEdit {
  public:
   THistoryLine(std::vector<finalcut::FString>& history, finalcut::FWidget* parent);
   void remember();
-  void offer(const finalcut::FString& text);
+  void offer(const finalcut::FString& line);
 
  protected:
   void onKeyPress(finalcut::FKeyEvent* ev) override;

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "core/hex_rows.h"
+#include "ui/mouse_position.h"
+#include "ui/tv_theme.h"
+#include "ui/window_list.h"
 
 namespace brenmarrow {
 
@@ -147,17 +150,19 @@ TFileWindow::TFileWindow(const XStr& fileNameText, int number, finalcut::FWidget
   const XStr title = number > 0 ? XStr::format("%d %s", number, fileName) : fileName;
   setText(finalcut::FString{title.c_str()});
   setResizeable();
-  setForegroundColor(finalcut::FColor::Yellow);
-  setBackgroundColor(finalcut::FColor::Blue);
+  setForegroundColor(attrForeground(blueWindowFrame));
+  setBackgroundColor(attrBackground(blueWindowFrame));
   vbar = new finalcut::FScrollbar{finalcut::Orientation::Vertical, this};
   hexView = new THexView{std::make_unique<HexFile>(fileName), vbar, this};
-  hexView->setForegroundColor(finalcut::FColor::Yellow);
-  hexView->setBackgroundColor(finalcut::FColor::Blue);
+  hexView->setForegroundColor(attrForeground(blueWindowText));
+  hexView->setBackgroundColor(attrBackground(blueWindowText));
+  windowList().add(this, number);
 }
 
 TFileWindow::~TFileWindow() { announceGone(); }
 
 void TFileWindow::announceGone() {
+  windowList().remove(this);
   if (!gone) return;
   auto notify = std::move(gone);
   gone = nullptr;
@@ -175,6 +180,7 @@ void TFileWindow::adjustSize() {
 }
 
 bool TFileWindow::event(finalcut::FEvent* ev) {
+  noteMouseEvent(ev);
   const bool handled = FDialog::event(ev);
   if (isWindowActive() && !isHidden() && focused) focused(*this);
   return handled;
@@ -184,7 +190,15 @@ void TFileWindow::onClose(finalcut::FCloseEvent* ev) {
   // Accepted: the library hides the window now and deletes it later; the
   // slot is freed at once so that nothing reaches it meanwhile.
   ev->accept();
+  closing = true;
   announceGone();
+}
+
+void TFileWindow::hide() {
+  FDialog::hide();
+  if (!closing) return;
+  closing = false;
+  windowList().focusAfterHide(this);  // after the hide: nothing may refocus this one
 }
 
 // activateDialog() focuses the dialog itself until one of its widgets has

@@ -1,6 +1,7 @@
 // A file window: one opened save file shown as a hex dump (THexView) with a
 // vertical scroll bar on the right frame, titled with the slot number and the
-// file name as it was given to openFile.
+// file name as it was given to openFile. It is in the window list (Alt-digit
+// by its slot number) from its creation until it is closed.
 #pragma once
 
 #include <cstdint>
@@ -73,6 +74,7 @@ class TFileWindow final : public finalcut::FDialog {
   const XStr& name() const { return fileName; }
   // Shows the window in front with the focus on its view.
   void activate();
+  void hide() override;
 
   // Called after any event the window handled while it had the focus.
   std::function<void(TFileWindow&)> focused;
@@ -91,6 +93,7 @@ class TFileWindow final : public finalcut::FDialog {
 
   XStr fileName;
   int slot;
+  bool closing = false;  // accepted close: the library hides, then deletes
   finalcut::FScrollbar* vbar;
   THexView* hexView;
 };

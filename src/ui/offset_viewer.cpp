@@ -11,10 +11,10 @@
 #include "ui/file_windows.h"
 #include "ui/geometry.h"
 #include "ui/hotkey_text.h"
+#include "ui/window_list.h"
 
 namespace brenmarrow {
 
-using finalcut::FKey;
 using finalcut::FPoint;
 using finalcut::FSize;
 
@@ -99,21 +99,14 @@ std::optional<int32_t> TOffsetList::focusedOffset() const {
 
 TOffsetViewer::TOffsetViewer(const XStr& currentListPath, const XStr& previousListPath, Frontend& frontend,
                              FileWindowTable& table, finalcut::FWidget* desktop)
-    : FDialog{desktop},
+    : TWindow{desktop, lngStr(25), startBounds},
       fileWindows(table),
       offsets(std::make_unique<OffsetRecorder>(currentListPath, previousListPath, frontend)),
       list{*offsets, this},
       gotoButton{buttonText(76), this},
       putButton{buttonText(78), this} {
-  setText(finalcut::FString{lngText(25)});
   setMinimumSize(FSize{minWidth, minHeight});
   setResizeable();
-  // The desktop: the screen below the menu bar and above the status line.
-  const int deskWidth = static_cast<int>(getDesktopWidth());
-  const int deskHeight = static_cast<int>(getDesktopHeight()) - (getMenuBar() ? 1 : 0) - (getStatusBar() ? 1 : 0);
-  const Rect r = fitInto(startBounds, deskWidth, deskHeight, minWidth, minHeight);
-  setGeometry(FPoint{r.x + 1, r.y + 1}, FSize{static_cast<std::size_t>(r.width), static_cast<std::size_t>(r.height)});
-
   gotoButton.addCallback("clicked", [this] { handleCommand(cmOvGoto); });
   putButton.addCallback("clicked", [this] { handleCommand(cmOvPut); });
   list.addCallback("clicked", [this] { handleCommand(cmOvGoto); });  // Enter or a double click
@@ -159,11 +152,9 @@ void TOffsetViewer::putFocusedOffset() {
 }
 
 void TOffsetViewer::showAndFocus() {
-  if (!isShown()) show();
-  raiseWindow();
-  activateDialog();
+  WindowList::bringToFront(this);
   list.setFocus();
-  redraw();
+  list.redraw();
 }
 
 void TOffsetViewer::detach() { list.detach(); }
@@ -174,16 +165,8 @@ void TOffsetViewer::attach(HexFile* s) {
 }
 
 void TOffsetViewer::onClose(finalcut::FCloseEvent* ev) {
-  ev->ignore();  // never destroyed by the user: hidden, contents kept
-  hide();
+  TWindow::onClose(ev);  // hides, never destroys
   if (hidden) hidden(this);
-}
-
-void TOffsetViewer::onKeyPress(finalcut::FKeyEvent* ev) {
-  const FKey k = ev->key();
-  if (k == FKey::Escape && !getMoveSizeWidget()) return;  // windows ignore Esc
-  if (k == FKey::F22) return;                               // Shift-F10 belongs to the application
-  FDialog::onKeyPress(ev);
 }
 
 }  // namespace brenmarrow

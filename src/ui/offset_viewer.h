@@ -13,6 +13,7 @@
 
 #include "core/offset_recorder.h"
 #include "core/support/xstr.h"
+#include "ui/window.h"
 
 #include <final/final.h>
 
@@ -73,14 +74,15 @@ class TOffsetList final : public TScrolledListViewer {
   HexFile* f = nullptr;  // the recorder's current list, not owned
 };
 
-class TOffsetViewer final : public finalcut::FDialog, public OffsetListView {
+// Closing only hides it; the list and the recording state stay.
+class TOffsetViewer final : public TWindow, public OffsetListView {
  public:
   static constexpr uint16_t cmOvGoto = 2012;
   static constexpr uint16_t cmOvPut = 2013;
 
   // Opens the two list files (the current one is created when missing) and
   // shows the list the previous run left. Placed at the start-up bounds
-  // (50, 20)-(80, 35), moved up or left as far as a smaller desktop needs.
+  // (50, 20)-(80, 35), kept on a smaller desktop.
   TOffsetViewer(const XStr& currentListPath, const XStr& previousListPath, Frontend& frontend,
                 FileWindowTable& fileWindows, finalcut::FWidget* desktop);
   ~TOffsetViewer() override;
@@ -99,8 +101,8 @@ class TOffsetViewer final : public finalcut::FDialog, public OffsetListView {
   // Opens the put dialog showing the given offset text; until it is set,
   // the Put button composes nothing.
   std::function<void(const XStr& offsetText)> putDialog;
-  // Called after the window hid itself on close, so the application can
-  // focus another window.
+  // Called after the window hid itself on close (it has already given the
+  // focus to another window of the window list).
   std::function<void(finalcut::FDialog*)> hidden;
 
   // OffsetListView: called by the recorder around every pass.
@@ -109,7 +111,6 @@ class TOffsetViewer final : public finalcut::FDialog, public OffsetListView {
 
  protected:
   void onClose(finalcut::FCloseEvent* ev) override;
-  void onKeyPress(finalcut::FKeyEvent* ev) override;
   void adjustSize() override;
 
  private:

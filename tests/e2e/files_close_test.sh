@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Closing a file window frees its slot at once: a command naming the slot
+# reports it empty, and the next open takes the slot again.
+. "$(dirname "$0")/lib.sh"
+bm_setup
+# The Window menu's console input entry; the pauses let the escape timeout
+# of the Alt key and the menu's own command pass before the next keys.
+console_input() { bm_keys M-w; sleep 0.3; bm_keys i; sleep 0.3; }
+printf 'first file.....' > "$BM_WORK/a.sav"
+printf 'second file....' > "$BM_WORK/b.sav"
+bm_start a.sav
+bm_wait_for "1 a.sav"
+bm_keys M-1
+sleep 0.3  # the click must not run together with the Alt key
+# The status line's close item (Alt-F3) closes the active window.
+row=$(bm_screen | grep -n "Alt-F3 Close" | cut -d: -f1)
+col=$(bm_row "$row" | awk '{ print index($0, "Alt-F3 Close") + 1 }')
+bm_click "$col" "$row"
+bm_wait_gone "1 a.sav"
+
+# The focus went back to a remaining window; put it in the console input.
+console_input
+bm_type 'search 1 5'
+bm_keys Enter
+bm_keys F8
+bm_wait_for 'File slot 1 ("1") holds no open file.'
+
+console_input
+bm_type 'open b.sav'
+bm_keys Enter
+bm_wait_for "1 b.sav"
+bm_wait_for "│00000000: 73 65 63 6f 6e 64 20 │ second    ▲"
+
+bm_keys M-x
+bm_wait_exit 0
+bm_pass

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A search fills the offset viewer and focuses it; Enter (and Alt-G, the Go
+# to button) scrolls the current file window to the focused offset. After a
+# restart the viewer shows the list the last run left.
+. "$(dirname "$0")/lib.sh"
+bm_setup
+# A key after an Alt key waits out the terminal's escape timeout, or the
+# two can run together.
+alt() { bm_keys "M-$1"; sleep 0.3; }
+# An entry of the Window menu, by its hot key; the menu runs it after it closed.
+window_menu() { alt w; bm_keys "$1"; sleep 0.3; }
+# 2000 bytes of '.', with "qz" at 1500 and at 35: rows of 7 bytes put 1500
+# in the row at 1498 (0x5da) and 35 in the row at 35 (0x23).
+python3 - "$BM_WORK/game.sav" <<'PY'
+import sys
+data = bytearray(b"." * 2000)
+data[1500:1502] = b"qz"
+data[35:37] = b"qz"
+open(sys.argv[1], "wb").write(data)
+PY
+
+bm_start game.sav
+bm_wait_for "1 game.sav"
+bm_type 'search 1 0x7a71'
+bm_keys Enter
+bm_wait_for "│ 35        │"
+bm_expect "│ 1500      │"
+
+# The list has the focus: Down to 1500, Enter goes there.
+bm_keys Down Enter
+alt 1
+bm_wait_for "│000005da: 2e 2e 71 7a 2e 2e 2e │ ..qz...   ▲"
+# Back in the viewer through the Window menu, Up to 35 and Alt-G.
+window_menu f
+bm_keys Up
+alt g
+alt 1
+bm_wait_for "│00000023: 71 7a 2e 2e 2e 2e 2e │ qz.....   ▲"
+
+bm_keys M-x
+bm_wait_exit 0
+
+# The current list stays on disk: the next run shows it at once.
+bm_tmux kill-session -t bm
+bm_start
+bm_wait_for "│ 35        │"
+bm_expect "│ 1500      │"
+bm_keys M-x
+bm_wait_exit 0
+bm_pass
