@@ -207,15 +207,14 @@ void OffsetRecorder::add(int32_t off) {
   }
 }
 
-bool OffsetRecorder::nextCandidate(int32_t from, int32_t& off) {
+int OffsetRecorder::candidates(int32_t from, int32_t* out, int max) {
   BM_CHECK(canAdd);
-  if (!andMode) {
-    off = from;
-    return true;
-  }
-  if (!skipPreviousBelow(from)) return false;
-  off = decodeRecord(impl->in + (readPos - impl->inStart));
-  return true;
+  if (!andMode || !skipPreviousBelow(from)) return 0;
+  const uint8_t* at = impl->in + (readPos - impl->inStart);
+  const uint8_t* end = impl->in + impl->inUsed;
+  int n = 0;
+  for (; n < max && at < end; at += recordSize) out[n++] = decodeRecord(at);
+  return n;
 }
 
 void OffsetRecorder::finish() {

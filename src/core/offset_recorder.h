@@ -34,12 +34,12 @@ class OffsetRecorder {
   void startNew();
   void startAnd();
   void add(int32_t off);  // strictly ascending, >= 0, inside an open pass
-  // The smallest offset of at least from that add would keep: in a
-  // narrowing pass the next record of the previous list (records below from
-  // are passed for good, as the next add would pass them), else from itself.
-  // False when no later offset can be kept. Lets a narrowing scan look at
-  // the previous list's offsets only.
-  bool nextCandidate(int32_t from, int32_t& off);
+  // In a narrowing pass, up to max of the next offsets that add would keep:
+  // the records of the previous list from the first one of at least from on
+  // (records below from are passed for good, as the next add would pass
+  // them). 0 when none is left, and always outside a narrowing pass. Lets a
+  // narrowing scan look at the previous list's offsets only.
+  int candidates(int32_t from, int32_t* out, int max);
   bool narrowing() const { return canAdd && andMode; }
   void finish();
 

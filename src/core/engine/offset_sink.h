@@ -11,14 +11,12 @@ class OffsetSink {
  public:
   virtual ~OffsetSink() = default;
   virtual void add(int32_t off) = 0;
-  // True when add keeps only some offsets, which nextCandidate names: a
-  // scan then looks at those alone instead of at every offset.
+  // True when add keeps only some offsets, which candidates names: a scan
+  // then looks at those alone instead of at every offset.
   virtual bool restricted() const { return false; }
-  // The smallest offset of at least from that add may keep; false when none.
-  virtual bool nextCandidate(int32_t from, int32_t& off) {
-    off = from;
-    return true;
-  }
+  // Up to max of the next offsets, ascending and of at least from, that add
+  // may keep; 0 when none is left.
+  virtual int candidates(int32_t, int32_t*, int) { return 0; }
 };
 
 // Records the hits of a pass into the offset lists.
@@ -27,7 +25,7 @@ class RecorderSink : public OffsetSink {
   explicit RecorderSink(OffsetRecorder& r) : recorder(r) {}
   void add(int32_t off) override { recorder.add(off); }
   bool restricted() const override { return recorder.narrowing(); }
-  bool nextCandidate(int32_t from, int32_t& off) override { return recorder.nextCandidate(from, off); }
+  int candidates(int32_t from, int32_t* out, int max) override { return recorder.candidates(from, out, max); }
 
  private:
   OffsetRecorder& recorder;
@@ -36,5 +34,8 @@ class RecorderSink : public OffsetSink {
 // Scans read files in blocks of this size (plus the bytes that a value at a
 // block's last position reaches into the next), never through the chunk cache.
 constexpr int64_t scanBlockSize = 1 << 20;
+
+// How many candidates a narrowing scan asks for at a time.
+constexpr int candidateBatch = 1024;
 
 }  // namespace brenmarrow

@@ -5,11 +5,13 @@
 namespace brenmarrow {
 
 ScanWindow::ScanWindow(int file, int64_t length, int32_t valueLength)
-    : fd(file), fileLen(length), n(valueLength), buffer(new uint8_t[windowSize + valueLength]) {}
+    : fd(file), fileLen(length), n(valueLength), buffer(new uint8_t[largestWindow + valueLength]) {}
 
 const uint8_t* ScanWindow::at(int64_t p) {
   if (p < 0 || p + n > fileLen) return nullptr;
   if (p < start || p + n > start + used) {
+    bool near = used > 0 && p < start + used + windowSize;
+    windowSize = near ? (windowSize * 2 < largestWindow ? windowSize * 2 : largestWindow) : smallestWindow;
     int64_t want = windowSize + n - 1;
     if (want > fileLen - p) want = fileLen - p;
     start = p;

@@ -17,7 +17,11 @@ class ScanWindow {
   const uint8_t* at(int64_t p);
 
  private:
-  static constexpr int64_t windowSize = 64 * 1024;
+  // Windows grow while the offsets lie close together and shrink again
+  // when they jump far, so that a dense list reads the file in large
+  // blocks and a sparse one reads little of it.
+  static constexpr int64_t smallestWindow = 64 * 1024;
+  static constexpr int64_t largestWindow = 1024 * 1024;
 
   int fd;
   int64_t fileLen;
@@ -25,6 +29,7 @@ class ScanWindow {
   std::unique_ptr<uint8_t[]> buffer;
   int64_t start = 0;
   int64_t used = 0;
+  int64_t windowSize = smallestWindow;
 };
 
 }  // namespace brenmarrow

@@ -94,13 +94,11 @@ class ListSink : public CollectingSink {
  public:
   explicit ListSink(Offsets l) : list(std::move(l)) {}
   bool restricted() const override { return true; }
-  bool nextCandidate(int32_t from, int32_t& off) override {
+  int candidates(int32_t from, int32_t* out, int max) override {
+    int n = 0;
     for (int32_t o : list)
-      if (o >= from) {
-        off = o;
-        return true;
-      }
-    return false;
+      if (o >= from && n < max && n < 2) out[n++] = o;  // two at a time: batches end often
+    return n;
   }
   Offsets list;
 };
