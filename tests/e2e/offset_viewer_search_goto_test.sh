@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A search fills the offset viewer and focuses it; Enter (and Alt-G, the Go
-# to button) scrolls the current file window to the focused offset. After a
-# restart the viewer shows the list the last run left.
+# to button) scrolls the current file window to the focused offset. Closing
+# the viewer only hides it, "show ov" brings it back. After a restart the
+# viewer shows the list the last run left.
 . "$(dirname "$0")/lib.sh"
 bm_setup
 # A key after an Alt key waits out the terminal's escape timeout, or the
@@ -36,6 +37,19 @@ bm_keys Up
 alt g
 alt 1
 bm_wait_for "│00000023: 71 7a 2e 2e 2e 2e 2e │ qz.....   ▲"
+
+# The status line's close item (Alt-F3) on the viewer.
+window_menu f
+row=$(bm_screen | grep -n "Alt-F3 Close" | cut -d: -f1)
+col=$(bm_row "$row" | awk '{ print index($0, "Alt-F3 Close") + 1 }')
+bm_click "$col" "$row"
+bm_wait_gone "Offsets"
+window_menu i
+bm_type 'show ov'
+bm_keys Enter
+bm_wait_for "Offsets"
+bm_wait_for "│ 35        │"
+bm_expect "│ 1500      │"
 
 bm_keys M-x
 bm_wait_exit 0
