@@ -68,7 +68,11 @@ void HexFile::loadChunk(int32_t offset, int32_t count) {
 int16_t HexFile::read(void* dst, int32_t offset, int16_t count) {
   BM_CHECK(count<len);
   BM_CHECK(count>=0);
-  BM_CHECK(offset>=0);
+  if (offset < 0) {
+    // No byte of the file lies before its start.
+    std::memset(dst, 0, count);
+    return 0;
+  }
   loadChunk(offset, count);
   std::memcpy(dst, buffer + (offset - chunkStart), count);
   int32_t inside = fileLen - offset;
@@ -102,12 +106,13 @@ bool HexFile::write(const void* src, int32_t offset, int32_t count) {
 void HexFile::dumpLine(int32_t offset, int16_t count) {
   BM_CHECK(count<maxChunk);
   BM_CHECK(count>=0);
-  BM_CHECK(offset>=0);
-  loadChunk(offset, count);
+  int32_t first = offset < 0 ? 0 : offset;
+  int64_t last = static_cast<int64_t>(offset) + count;  // exclusive
+  if (last > first) loadChunk(first, static_cast<int32_t>(last - first));
   int hexPos = 0;
   for (int i = 0; i < count; ++i) {
     int64_t p = static_cast<int64_t>(offset) + i;
-    if (p < fileLen) {
+    if (p >= 0 && p < fileLen) {
       uint8_t b = buffer[p - chunkStart];
       hexText[hexPos++] = hexDigits[b >> 4];
       hexText[hexPos++] = hexDigits[b & 15];

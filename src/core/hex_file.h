@@ -26,12 +26,14 @@ class HexFile {
   bool isOpen() const { return fd >= 0; }
 
   // Copies count (< chunkLength) bytes at offset to dst through the chunk
-  // cache; returns how many of them lie inside the file (<= 0 past the end).
+  // cache; returns how many of them lie inside the file (<= 0 past the end,
+  // 0 for a negative offset).
   int16_t read(void* dst, int32_t offset, int16_t count);
   // Writes count bytes at offset; false when the write failed (errno tells
   // why). Neither the cache nor fileLen follow the write.
   bool write(const void* src, int32_t offset, int32_t count);
-  // Fills hexText, charText and rawBytes for count (< maxChunk) bytes.
+  // Fills hexText, charText and rawBytes for count (< maxChunk) bytes;
+  // positions outside the file show as "..".
   void dumpLine(int32_t offset, int16_t count);
 
   // The last open refused the file because its length exceeds 2147483647.

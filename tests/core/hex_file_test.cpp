@@ -81,6 +81,7 @@ TEST(HexFileTest, ReadCountsOnlyBytesInsideTheFile) {
   EXPECT_EQ(f.read(b, 3, 4), 0);
   EXPECT_LT(f.read(b, 5, 4), 0);
   EXPECT_LT(f.read(b, 2000000000, 4), 0);
+  EXPECT_EQ(f.read(b, -2, 4), 0);
 }
 
 TEST(HexFileTest, WritesAreSeenAfterOpeningAgain) {
@@ -115,6 +116,8 @@ TEST(HexFileTest, DumpLinesShowHexCharactersAndTheEnd) {
   f.dumpLine(7, 2);
   EXPECT_STREQ(f.hexText, ".. ..");
   EXPECT_STREQ(f.charText, "  ");
+  f.dumpLine(-1, 2);
+  EXPECT_STREQ(f.hexText, ".. 41");
   f.dumpLine(0, 0);
   EXPECT_STREQ(f.hexText, "");
 }
