@@ -279,7 +279,10 @@ void TMainApp::onKeyPress(finalcut::FKeyEvent* ev) {
 
 void TMainApp::onResize(finalcut::FResizeEvent* ev) {
   FApplication::onResize(ev);
-  if (desk) windowList().keepOnDesktop(desk->deskWidth(), desk->deskHeight());
+  // The desktop widget itself may follow later; the terminal size is new.
+  const int rows = static_cast<int>(getDesktopHeight()) - 2;  // less the menu bar and the status line
+  windowList().keepOnDesktop(static_cast<int>(getDesktopWidth()), rows > 1 ? rows : 1);
+  redraw();
 }
 
 void TMainApp::processExternalUserEvent() {

@@ -16,9 +16,11 @@
 #
 # Needs BRENMARROW_BIN (the program) and BRENMARROW_LNG (lang/english.lng).
 # Optional: BM_TERM (TERM inside the pane, default tmux-256color),
-# BM_COLS/BM_ROWS (pane size, default 80x50), BM_TIMEOUT (seconds per wait, default 10).
+# BM_COLS/BM_ROWS (pane size, default 80x50), BM_TIMEOUT (seconds per wait, default 10),
+# BM_ENV (an array of extra VAR=value words for the program's environment).
 
 set -euo pipefail
+export LC_ALL=C.UTF-8  # the pane holds UTF-8; cell ranges count characters
 
 : "${BRENMARROW_BIN:?BRENMARROW_BIN must name the brenmarrow binary}"
 : "${BRENMARROW_LNG:?BRENMARROW_LNG must name lang/english.lng}"
@@ -32,6 +34,7 @@ BM_SOCKET="bm$$-${BM_NAME}"
 BM_DIR=""
 BM_WORK=""
 BM_TARGET="bm:0.0"
+BM_ENV=()
 
 bm_tmux() { tmux -L "$BM_SOCKET" -f /dev/null "$@"; }
 
@@ -61,7 +64,7 @@ bm_settings() { printf '%s\n' "$@" > "$BM_DIR/brenmarw.ini"; }
 bm_start() {
   rm -f "$BM_DIR/exit"
   local cmd
-  cmd=$(printf '%q ' env "TERM=$BM_TERM" "BRENMARROW_DIR=$BM_DIR" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+  cmd=$(printf '%q ' env "TERM=$BM_TERM" "BRENMARROW_DIR=$BM_DIR" LANG=C.UTF-8 LC_ALL=C.UTF-8 ${BM_ENV[@]+"${BM_ENV[@]}"} \
     sh -c '"$0" "$@"; echo "EXIT:$?" > "$BRENMARROW_DIR/exit"' "$BRENMARROW_BIN" "$@")
   bm_tmux -u new-session -d -s bm -x "$BM_COLS" -y "$BM_ROWS" -c "$BM_WORK" \
     "cd $(printf '%q' "$BM_WORK") && $cmd"
@@ -70,6 +73,15 @@ bm_start() {
 
 # The pane's text, one line per row.
 bm_screen() { bm_tmux capture-pane -p -t "$BM_TARGET"; }
+
+# bm_shows TEXT: whether the pane shows TEXT now. The pane is read whole
+# before it is searched: with pipefail, grep -q leaving early would fail the
+# capture with SIGPIPE.
+bm_shows() {
+  local screen
+  screen=$(bm_screen) || return 1
+  grep -qF -- "$1" <<<"$screen"
+}
 
 # bm_fail MESSAGE: prints the message and the pane, then fails the test.
 bm_fail() {
@@ -85,10 +97,24 @@ bm_wait_for() {
   local text=$1 limit=${2:-$BM_TIMEOUT}
   local end=$((SECONDS + limit))
   while [ $SECONDS -le $end ]; do
-    bm_screen | grep -qF -- "$text" && return 0
+    bm_shows "$text" && return 0
     sleep 0.1
   done
   bm_fail "timed out waiting for '$text'"
+}
+
+# bm_wait_output TEXT [TIMEOUT]: waits until TEXT is anywhere in what the
+# pane has shown, scrolled-off history included: for what the program wrote
+# after it gave the screen back (tmux may scroll it away when the pane dies).
+bm_wait_output() {
+  local text=$1 limit=${2:-$BM_TIMEOUT}
+  local end=$((SECONDS + limit)) all
+  while [ $SECONDS -le $end ]; do
+    all=$(bm_tmux capture-pane -p -S - -t "$BM_TARGET") || all=""
+    grep -qF -- "$text" <<<"$all" && return 0
+    sleep 0.1
+  done
+  bm_fail "timed out waiting for '$text' in the output"
 }
 
 # bm_wait_gone TEXT [TIMEOUT]: waits until the pane no longer shows TEXT.
@@ -96,7 +122,7 @@ bm_wait_gone() {
   local text=$1 limit=${2:-$BM_TIMEOUT}
   local end=$((SECONDS + limit))
   while [ $SECONDS -le $end ]; do
-    bm_screen | grep -qF -- "$text" || return 0
+    bm_shows "$text" || return 0
     sleep 0.1
   done
   bm_fail "timed out waiting for '$text' to disappear"
@@ -107,7 +133,7 @@ bm_wait_count() {
   local text=$1 want=$2 limit=${3:-$BM_TIMEOUT}
   local end=$((SECONDS + limit)) have
   while [ $SECONDS -le $end ]; do
-    have=$(bm_screen | grep -cF -- "$text" || true)
+    have=$(bm_screen | grep -cF -- "$text" || true)  # grep -c reads all of it
     [ "$have" = "$want" ] && return 0
     sleep 0.1
   done
@@ -117,11 +143,35 @@ bm_wait_count() {
 # bm_row N: the text of pane row N (1-based).
 bm_row() { bm_screen | sed -n "${1}p"; }
 
+# bm_cells ROW FROM TO: the characters of pane row ROW in columns FROM..TO
+# (1-based, inclusive), trailing blanks kept.
+bm_cells() {
+  local line
+  line=$(bm_tmux capture-pane -p -N -t "$BM_TARGET" | sed -n "${1}p")
+  printf '%s' "${line:$(($2 - 1)):$(($3 - $2 + 1))}"
+}
+
+# bm_wait_active TITLE [TIMEOUT]: waits until the window with that title is
+# the active one (its title is drawn in the active title colour). Keys sent
+# in the same burst as a focus change may still reach the old focus, so
+# wait for this before typing into a newly selected window.
+bm_wait_active() {
+  local title=$1 limit=${2:-$BM_TIMEOUT}
+  local end=$((SECONDS + limit))
+  while [ $SECONDS -le $end ]; do
+    local screen
+    screen=$(bm_tmux capture-pane -e -p -t "$BM_TARGET") || screen=""
+    grep -q -- $'\e\\[97m *'"$title " <<<"$screen" && return 0
+    sleep 0.1
+  done
+  bm_fail "timed out waiting for '$title' to be the active window"
+}
+
 # bm_expect TEXT: the pane shows TEXT now (no waiting).
-bm_expect() { bm_screen | grep -qF -- "$1" || bm_fail "expected '$1' on the screen"; }
+bm_expect() { bm_shows "$1" || bm_fail "expected '$1' on the screen"; }
 
 # bm_expect_not TEXT: the pane does not show TEXT now.
-bm_expect_not() { ! bm_screen | grep -qF -- "$1" || bm_fail "did not expect '$1' on the screen"; }
+bm_expect_not() { ! bm_shows "$1" || bm_fail "did not expect '$1' on the screen"; }
 
 # bm_keys KEY...: tmux key names (Enter, F8, M-x, S-F6, C-F5, Up, ...).
 bm_keys() { bm_tmux send-keys -t "$BM_TARGET" "$@"; }

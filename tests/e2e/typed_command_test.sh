@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# A typed command is echoed with the typed-line prefix and its result
+# follows; the input line is empty again; Up recalls earlier lines.
+. "$(dirname "$0")/lib.sh"
+bm_setup
+bm_start
+bm_wait_for "Brenmarrow v0.23 beta"
+# Right after start-up the console input has the focus: type at once.
+
+bm_type "print 0x141"
+bm_keys Enter
+bm_wait_for "> print 0x141"
+bm_wait_for "long: 321 == 0x00000141  char: 65 == 'A'"
+# The echo comes right before the result.
+bm_screen | grep -A1 -F "> print 0x141" | grep -qF "long: 321 == 0x00000141  char: 65 == 'A'" \
+  || bm_fail "the result does not follow the echo"
+# The line is empty again: the input window's line row holds only the history button.
+[ -z "$(bm_cells 20 3 46 | tr -d ' ')" ] || bm_fail "the input line was not emptied"
+
+bm_type "print 'z"
+bm_keys Enter
+bm_wait_for "long: 122 == 0x0000007a  char: 122 == 'z'"
+
+# Up twice recalls the first line; running it again logs it again.
+bm_keys Up Up
+bm_wait_for "│  print 0x141 "
+bm_keys Enter
+bm_wait_count "> print 0x141" 2
+
+# An unknown command says so.
+bm_type "frobnicate now"
+bm_keys Enter
+bm_wait_for "Unknown command: frobnicate now"
+bm_keys M-x
+bm_wait_exit 0
+bm_pass
