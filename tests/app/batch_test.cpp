@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/fake_frontend.h"
 #include "core/interpreter_fixture.h"
 #include "core/program_info.h"
 #include "core/support/out_str.h"
