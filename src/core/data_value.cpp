@@ -1,3 +1,5 @@
+// Data words into bytes: numbers by size and sign rules, quoted texts with
+// escapes; the data-size and byte-order changes of a value.
 #include "core/data_value.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Which slot a newly opened file takes, and the report of a file that
+// cannot be worked on.
 #include "core/file_slots.h"
 
 #include "core/frontend.h"

@@ -1,3 +1,4 @@
+// The frontend of brenmarrow-batch: everything it shows becomes lines of text.
 #include "core/headless_frontend.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// HexFile: positioned reads and writes on one descriptor, and the chunk
+// cache that the file window and the offset viewer read through.
 #include "core/hex_file.h"
 
 #include <fcntl.h>

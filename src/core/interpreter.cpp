@@ -1,3 +1,5 @@
+// The command interpreter: words, option parsing, slot lookup and the
+// dispatch of a line to its command.
 #include "core/interpreter.h"
 
 #include "core/engine/command_table.h"

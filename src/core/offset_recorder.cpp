@@ -1,3 +1,5 @@
+// The recording operations of a pass over the two offset list files, with
+// buffered writing and a buffered walk of the previous list.
 #include "core/offset_recorder.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// The program's fixed texts: version, the maker's addresses, about and credits.
 #include "core/program_info.h"
 
 #include "core/support/out_str.h"

@@ -1,3 +1,4 @@
+// Positioned reads that carry on after a short read.
 #include "core/read_fully.h"
 
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// Start-up: the program directory, the settings keys, loading the language
+// file or explaining why the program cannot run, and the farewell line.
 #include "core/settings.h"
 
 #include <termios.h>

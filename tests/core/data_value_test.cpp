@@ -1,3 +1,4 @@
+// Data words into bytes: numbers, quoted texts, byte order and resizing.
 #include "core/data_value.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The slot choice of a newly opened file and the report of a file too large.
 #include "core/file_slots.h"
 
 #include <gtest/gtest.h>

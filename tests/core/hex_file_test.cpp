@@ -1,3 +1,4 @@
+// HexFile: opening, the centred chunk cache, reads at the end, writes and dump lines.
 #include "core/hex_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The command interpreter: words, options, slots, print, usage lines and the
+// commands that reach the frontend.
 #include "core/interpreter.h"
 
 #include <gtest/gtest.h>

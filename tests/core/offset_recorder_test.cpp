@@ -1,3 +1,4 @@
+// The offset list files through plain and narrowing passes, byte for byte.
 #include "core/offset_recorder.h"
 
 #include <gtest/gtest.h>

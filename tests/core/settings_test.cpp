@@ -1,3 +1,4 @@
+// Start-up: settings keys, program paths and the language file check.
 #include "core/settings.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The console command table, in the order in which command words are recognised.
 #include "core/engine/command_table.h"
 
 #include <cstring>

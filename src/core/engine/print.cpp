@@ -1,3 +1,4 @@
+// The "print" / "?" command.
 #include "core/engine/print.h"
 
 #include "core/data_value.h"

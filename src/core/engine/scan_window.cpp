@@ -1,3 +1,4 @@
+// Windows of a file read around the offsets of a narrowing scan.
 #include "core/engine/scan_window.h"
 
 #include "core/read_fully.h"

@@ -1,3 +1,5 @@
+// The file comparison: the scan against a brute-force comparison, operator
+// words, and the compare command with its edge cases.
 #include "core/engine/compare.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Put: the offset word, the bytes written, the question and the failures.
 #include "core/engine/put.h"
 
 #include <gtest/gtest.h>

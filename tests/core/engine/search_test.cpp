@@ -1,3 +1,5 @@
+// The value search: the block scan against a brute-force scan, and the
+// search command with its edge cases.
 #include "core/engine/search.h"
 
 #include <gtest/gtest.h>
