@@ -116,7 +116,7 @@ TFileOpenDialog::~TFileOpenDialog() { nameLine.delCallback(&nameLabel); }
 // Entering a name: a wildcard filters the list, a directory is entered,
 // anything else is the file to open.
 void TFileOpenDialog::take(const std::string& text) {
-  if (text.empty()) return;
+  if (ended || text.empty()) return;
   const std::string path = resolvePath(directory, text);
   if (hasWildcard(namePart(path))) {
     if (!changeDirectory(directoryPart(path))) return;
@@ -126,7 +126,7 @@ void TFileOpenDialog::take(const std::string& text) {
   } else {
     nameLine.remember();
     chosen = XStr{path.c_str()};
-    hide();  // ends the modal loop
+    end();
     return;
   }
   nameLine.offer(finalcut::FString{pattern});
@@ -164,7 +164,16 @@ void TFileOpenDialog::entryChosen() {
 }
 
 void TFileOpenDialog::cancel() {
+  if (ended) return;
   chosen = XStr();
+  end();
+}
+
+// hide() ends the modal loop; a second one, from a key still queued when the
+// first ended it, would end the loop around it as well.
+void TFileOpenDialog::end() {
+  if (ended) return;
+  ended = true;
   hide();
 }
 

@@ -54,7 +54,9 @@ class TFileOpenDialog final : public finalcut::FDialog {
   void entryFocused();
   void entryChosen();
   void cancel();
+  void end();
 
+  bool ended = false;
   std::string directory;
   std::string pattern;
   std::vector<DirEntry> entries;

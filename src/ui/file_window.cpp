@@ -32,7 +32,9 @@ THexView::THexView(std::unique_ptr<HexFile> f, finalcut::FScrollbar* scrollBar, 
   bar->addCallback("change-value", [this] { onBarChanged(); });
 }
 
-THexView::~THexView() { bar->delCallback(this); }
+// The window deletes the view before the bar (see ~TFileWindow), so the bar
+// never calls into a destroyed view.
+THexView::~THexView() { bar->delCallback(finalcut::FString{"change-value"}); }
 
 int THexView::bytesPerRowNow() const { return bytesPerRow(static_cast<int>(getWidth())); }
 
@@ -40,12 +42,15 @@ int THexView::pageSteps() const { return std::max(1, static_cast<int>(getHeight(
 
 // The bar's range follows the view width and the file length; when either
 // changed, the bar value is recomputed so that the shown offset stays put.
+// The height sets the bar's page.
 void THexView::updateLayout() {
   const int width = static_cast<int>(getWidth());
+  const int height = static_cast<int>(getHeight());
   const int bytes = bytesPerRowNow();
   const int32_t length = file->fileLen;
-  if (width == layoutWidth && length == layoutFileLen) return;
+  if (width == layoutWidth && height == layoutHeight && length == layoutFileLen) return;
   layoutWidth = width;
+  layoutHeight = height;
   layoutFileLen = length;
   if (bytes <= 0) return;  // too narrow: keep the last scale until it is wide again
   const ScrollScale s = scrollScale(length, bytes);
@@ -159,7 +164,10 @@ TFileWindow::TFileWindow(const XStr& fileNameText, int number, finalcut::FWidget
   windowList().add(this, number);
 }
 
-TFileWindow::~TFileWindow() { announceGone(); }
+TFileWindow::~TFileWindow() {
+  announceGone();
+  delete hexView;  // children go in creation order: the bar would go first
+}
 
 void TFileWindow::announceGone() {
   windowList().remove(this);

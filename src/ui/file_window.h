@@ -35,7 +35,7 @@ class THexView final : public finalcut::FWidget {
   int32_t ticScale() const { return scale; }
   int32_t tics() const { return ticCount; }
 
-  // Rows per bar step, as the last layout left them (also on first use).
+  // Sets the bar for the current view size and file length.
   void updateLayout();
 
  protected:
@@ -57,7 +57,8 @@ class THexView final : public finalcut::FWidget {
   int32_t scale = 1;     // rows per bar step, at least 1
   int32_t ticCount = 0;  // bar steps over the whole file, 0..maxTics
   int32_t step = 0;      // the bar's value
-  int layoutWidth = -1;  // view width the tics were computed for
+  int layoutWidth = -1;  // the view size and file length the bar was set for
+  int layoutHeight = -1;
   int32_t layoutFileLen = -1;
 };
 
