@@ -20,10 +20,12 @@ CmdDialog::CmdDialog(finalcut::FWidget* desktop, const XStr& title, const Rect& 
 Command CmdDialog::execute() {
   result = cmCancel;
   if (finalcut::FApplication::isQuit()) return cmCancel;
+  const ModalScope keepFocus;
   // Set only now: show() of a modal dialog runs the nested loop at once.
   setModal();
   exec();
   unsetModal();
+  hide();
   return finalcut::FApplication::isQuit() ? cmCancel : result;
 }
 

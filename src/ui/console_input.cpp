@@ -5,6 +5,7 @@
 #include "core/support/out_str.h"
 #include "ui/cmd_dialog.h"
 #include "ui/commands.h"
+#include "ui/window_list.h"
 
 namespace brenmarrow {
 
@@ -112,6 +113,7 @@ void TConsoleInput::pickFromHistory() {
   const int rows = static_cast<int>(std::min<std::size_t>(entries.size(), 10));
   const int x = getX() - 1 + 2;
   const int y = getY() - 1 + 3;
+  const ModalScope keepFocus;
   THistoryPicker picker{getParentWidget(), Rect{x, y, static_cast<int>(getWidth()) - 4, rows + 3}, entries};
   if (picker.execute() != cmOK) return;
   const std::size_t chosen = picker.chosen();

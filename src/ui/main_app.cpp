@@ -166,6 +166,7 @@ void TMainApp::handleCommand(Command command) {
 
 Command TMainApp::execDialog(CmdDialog* dialog, void* data) {
   if (!dialog) return cmCancel;
+  const ModalScope keepFocus;
   if (data) dialog->setData(data);
   const Command result = dialog->execute();
   if (result != cmCancel && data) dialog->getData(data);
@@ -175,6 +176,8 @@ Command TMainApp::execDialog(CmdDialog* dialog, void* data) {
 
 bool TMainApp::execDialog(finalcut::FDialog& dialog) {
   if (isQuit()) return false;
+  const ModalScope keepFocus;
+  // The loop ends hidden; hide() again would end the enclosing loop too.
   const auto result = dialog.exec();
   return !isQuit() && result == finalcut::FDialog::ResultCode::Accept;
 }
@@ -197,6 +200,7 @@ void TMainApp::about() { message(aboutText(), lngStr(19), msgCentered); }
 
 bool TMainApp::confirm(const XStr& question) {
   if (!desk || isQuit()) return false;
+  const ModalScope keepFocus;
   const auto answer = finalcut::FMessageBox::info(
       desk, "Confirm", finalcut::FString{displayText(question.c_str(), static_cast<std::size_t>(question.size()))},
       finalcut::FMessageBox::ButtonType::Yes, finalcut::FMessageBox::ButtonType::No);

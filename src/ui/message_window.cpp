@@ -8,6 +8,7 @@
 #include "ui/commands.h"
 #include "ui/mouse_position.h"
 #include "ui/window.h"
+#include "ui/window_list.h"
 
 namespace brenmarrow {
 
@@ -103,6 +104,7 @@ void showMessage(finalcut::FWidget* desktop, const XStr& text, const XStr& title
   const int screenHeight = static_cast<int>(desktop->getDesktopHeight());
   std::optional<Cell> mouse = lastMousePosition();
   const MessageLayout layout = layoutMessage(text.c_str(), title.c_str(), flags, align, screenWidth, screenHeight, mouse);
+  const ModalScope keepFocus;  // outlives the window: its end activates another one
   TMessageWindow window{desktop, title, layout};
   window.open(desktopWidthOf(desktop), desktopHeightOf(desktop));
   window.execute();
@@ -111,6 +113,7 @@ void showMessage(finalcut::FWidget* desktop, const XStr& text, const XStr& title
 XStr inputRequest(finalcut::FWidget* desktop, const XStr& title, const XStr& initial) {
   constexpr int maxLength = 200;
   const XStr preset = initial.size() > maxLength ? initial.substr(0, maxLength) : initial;
+  const ModalScope keepFocus;
   CmdDialog dialog{desktop, title, dialogRect(fromCorners(30, 20, 50, 26))};
   TRequestLine line{&dialog};
   line.setGeometry(finalcut::FPoint{2, 1}, finalcut::FSize{16, 1});

@@ -134,6 +134,22 @@ void WindowList::focusAfterHide(const finalcut::FDialog* gone) {
 }
 
 void WindowList::noteActive() {
+  auto* active = finalcut::FWidget::getActiveWindow();
+  if (active != lastActive) {
+    // When a modal dialog ends, FINAL CUT makes the right window the active
+    // one again, but another window may keep its own "active" flag (and so
+    // its title colours): the flags are set to match.
+    lastActive = active;
+    for (const auto& e : entries) {
+      const bool isActive = e.window == active;
+      if (e.window->isWindowActive() == isActive) continue;
+      if (isActive)
+        e.window->activateWindow();
+      else
+        e.window->deactivateWindow();
+      if (visible(e.window)) e.window->redraw();
+    }
+  }
   auto* w = current();
   if (!w || (!recent.empty() && recent.back() == w)) return;
   recent.erase(std::remove(recent.begin(), recent.end(), w), recent.end());
@@ -148,6 +164,23 @@ void WindowList::keepOnDesktop(int desktopWidth, int desktopHeight) {
     const Rect fitted = fitInto(now, desktopWidth, desktopHeight, minWindowWidth, minWindowHeight);
     if (!(fitted == now)) placeWindow(*w, fitted, desktopWidth, desktopHeight);
   }
+}
+
+ModalScope::ModalScope()
+    : window(finalcut::FWidget::getActiveWindow()), focus(finalcut::FWidget::getFocusWidget()) {}
+
+ModalScope::~ModalScope() {
+  if (finalcut::FApplication::isQuit()) return;
+  auto* dialog = dynamic_cast<finalcut::FDialog*>(window);
+  // Only windows of the list: they are never deleted behind its back.
+  if (!dialog || !windowList().contains(dialog) || !visible(dialog)) {
+    windowList().focusAfterHide(nullptr);
+    return;
+  }
+  dialog->raiseWindow();
+  dialog->activateDialog();
+  if (focus && finalcut::FWindow::getWindowWidget(focus) == dialog && focus->isShown()) focus->setFocus();
+  dialog->redraw();
 }
 
 void placeWindow(finalcut::FDialog& window, const Rect& bounds, int desktopWidth, int desktopHeight) {

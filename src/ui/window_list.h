@@ -47,8 +47,9 @@ class WindowList {
   // visible window takes the focus, or, with none left, the desktop.
   void focusAfterHide(const finalcut::FDialog* gone);
 
-  // Remembers the active window as the most recently used one; cheap, run
-  // once per event-loop pass.
+  // Remembers the active window as the most recently used one, and redraws
+  // the windows when the active one changed; cheap, run once per pass of
+  // the event loop.
   void noteActive();
 
   // Moves (and if needed shrinks) every window so that it lies on the
@@ -65,10 +66,26 @@ class WindowList {
 
   std::vector<Entry> entries;                // in the order added
   std::vector<finalcut::FDialog*> recent;    // most recently used last
+  const finalcut::FWidget* lastActive = nullptr;
 };
 
 // The program's one list.
 WindowList& windowList();
+
+// Keeps the active window and the focused widget while a modal dialog runs
+// and gives them back when it ends: FINAL CUT would otherwise activate some
+// other window while the focus stays where it was.
+class ModalScope {
+ public:
+  ModalScope();
+  ~ModalScope();
+  ModalScope(const ModalScope&) = delete;
+  ModalScope& operator=(const ModalScope&) = delete;
+
+ private:
+  finalcut::FWidget* window;
+  finalcut::FWidget* focus;
+};
 
 // Places a window at a rectangle in desktop cells, kept on the desktop.
 void placeWindow(finalcut::FDialog& window, const Rect& bounds, int desktopWidth, int desktopHeight);

@@ -151,17 +151,39 @@ bm_cells() {
   printf '%s' "${line:$(($2 - 1)):$(($3 - $2 + 1))}"
 }
 
+# bm_is_active TITLE: whether the window with that title is the active one:
+# its title is drawn in white (97, or bold 37 where only 8 colours exist),
+# an inactive one in grey.
+bm_is_active() {
+  local screen found
+  screen=$(bm_tmux capture-pane -e -p -t "$BM_TARGET") || return 1
+  found=$(grep -oE -- $'(\e\\[[0-9;]*m)+ *'"$1"$'( |\e|$)' <<<"$screen" | head -n 1) || true
+  [ -n "$found" ] || return 1
+  found=${found%%"$1"*}
+  grep -qE -- $'(\e\\[(97|37)m) *$' <<<"$found"
+}
+
+# bm_wait_cells ROW FROM TO TEXT [TIMEOUT]: waits until columns FROM..TO of
+# pane row ROW read TEXT.
+bm_wait_cells() {
+  local row=$1 from=$2 to=$3 text=$4 limit=${5:-$BM_TIMEOUT}
+  local end=$((SECONDS + limit))
+  while [ $SECONDS -le $end ]; do
+    [ "$(bm_cells "$row" "$from" "$to")" = "$text" ] && return 0
+    sleep 0.1
+  done
+  bm_fail "row $row, columns $from..$to: expected '$text', saw '$(bm_cells "$row" "$from" "$to")'"
+}
+
 # bm_wait_active TITLE [TIMEOUT]: waits until the window with that title is
-# the active one (its title is drawn in the active title colour). Keys sent
-# in the same burst as a focus change may still reach the old focus, so
-# wait for this before typing into a newly selected window.
+# the active one. Keys sent in the same burst as a focus change may still
+# reach the old focus, so wait for this before typing into a newly selected
+# window.
 bm_wait_active() {
   local title=$1 limit=${2:-$BM_TIMEOUT}
   local end=$((SECONDS + limit))
   while [ $SECONDS -le $end ]; do
-    local screen
-    screen=$(bm_tmux capture-pane -e -p -t "$BM_TARGET") || screen=""
-    grep -q -- $'\e\\[97m *'"$title " <<<"$screen" && return 0
+    bm_is_active "$title" && return 0
     sleep 0.1
   done
   bm_fail "timed out waiting for '$title' to be the active window"
