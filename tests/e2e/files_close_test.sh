@@ -11,11 +11,8 @@ printf 'second file....' > "$BM_WORK/b.sav"
 bm_start a.sav
 bm_wait_for "1 a.sav"
 bm_keys M-1
-sleep 0.3  # the click must not run together with the Alt key
-# The status line's close item (Alt-F3) closes the active window.
-row=$(bm_screen | grep -n "Alt-F3 Close" | cut -d: -f1)
-col=$(bm_row "$row" | awk '{ print index($0, "Alt-F3 Close") + 1 }')
-bm_click "$col" "$row"
+sleep 0.3  # Alt-F3 must not run together with Alt-1
+bm_keys M-F3
 bm_wait_gone "1 a.sav"
 
 # The focus went back to a remaining window; put it in the console input.
