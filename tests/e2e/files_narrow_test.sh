@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The row width follows the window: narrowed to 17 columns (a view of 15,
+# too narrow for one byte) the view stays blank; at 18 columns each row
+# holds one byte.
+. "$(dirname "$0")/lib.sh"
+bm_setup
+printf 'ABCDEFGHIJKLMNOP' > "$BM_WORK/game.sav"
+bm_start game.sav
+bm_wait_for "│00000000: 41 42 43 44 45 46 47 │ ABCDEFG   ▲"
+bm_keys M-1
+sleep 0.3  # the next key must not run together with the Alt key
+bm_keys C-F5  # keyboard move/size: Shift-arrows resize
+sleep 0.3
+for _ in $(seq 28); do bm_keys S-Left; done
+bm_keys Enter
+bm_wait_gone "00000000:"
+bm_expect "1 game.sav"
+
+bm_keys C-F5
+sleep 0.3
+bm_keys S-Right Enter
+bm_wait_for "│00000000: 41 │ A▲"
+bm_expect "│00000001: 42 │ B"
+bm_expect "│00000009: 4a │ J▼"
+
+bm_keys M-x
+bm_wait_exit 0
+bm_pass
