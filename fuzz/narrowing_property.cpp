@@ -2,8 +2,12 @@
 // length, descending, duplicate or negative records): the list it writes is
 // strictly ascending and a subset of both the pass's hits and the previous
 // list, the previous list is kept as it was, and for a well-formed previous
-// list the result is exactly the common offsets.
+// list the result is exactly the common offsets. The pass is run twice: once
+// handing every hit to add, as a full scan does, and once looking only at the
+// offsets that candidates names, as a narrowing scan does; both must write
+// the same list.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <set>
 #include <vector>
@@ -44,6 +48,42 @@ void splitInput(const uint8_t* data, size_t size, std::vector<int32_t>& hits, st
   hits.assign(unique.begin(), unique.end());
   previous.assign(reinterpret_cast<const char*>(data) + at, size - at);
 }
+
+// Hands the recorder only the hits among the offsets it names as
+// candidates, batch by batch, the way a narrowing scan walks a file.
+void addCandidateHits(OffsetRecorder& recorder, const std::set<int32_t>& hitSet) {
+  constexpr int batchSize = 3;  // small, so that passes cross many batches
+  int32_t batch[batchSize];
+  for (int64_t p = 0; p <= INT32_MAX;) {
+    int count = recorder.candidates(static_cast<int32_t>(p), batch, batchSize);
+    if (count == 0) return;
+    int64_t next = p;
+    for (int i = 0; i < count; ++i) {
+      if (batch[i] < next) continue;
+      next = static_cast<int64_t>(batch[i]) + 1;
+      if (hitSet.count(batch[i])) recorder.add(batch[i]);
+    }
+    p = next;
+  }
+}
+
+// One narrowing pass over previousBytes as the earlier current list; the
+// list it writes, and the frontend's record of what it said.
+std::string narrow(const std::string& previousBytes, const std::vector<int32_t>& hits, bool byCandidates,
+                   RecordingFrontend& frontend) {
+  const std::string current = scratchFile("offsets.bnm");
+  const std::string previous = scratchFile("andoffs.bnm");
+  std::remove(previous.c_str());
+  writeWholeFile(current, previousBytes.data(), previousBytes.size());
+  OffsetRecorder recorder(current.c_str(), previous.c_str(), frontend);
+  recorder.startAnd();
+  if (byCandidates)
+    addCandidateHits(recorder, std::set<int32_t>(hits.begin(), hits.end()));
+  else
+    for (int32_t off : hits) recorder.add(off);
+  recorder.finish();
+  return readWholeFile(current);
+}
 }  // namespace
 
 std::string checkNarrowing(const uint8_t* data, size_t size) {
@@ -51,21 +91,16 @@ std::string checkNarrowing(const uint8_t* data, size_t size) {
   std::vector<int32_t> hits;
   std::string previousBytes;
   splitInput(data, size, hits, previousBytes);
-
-  const std::string current = scratchFile("offsets.bnm");
   const std::string previous = scratchFile("andoffs.bnm");
-  std::remove(previous.c_str());
-  if (!writeWholeFile(current, previousBytes.data(), previousBytes.size())) return "cannot write the current list";
 
+  RecordingFrontend candidateFrontend;
+  std::string byCandidates = narrow(previousBytes, hits, true, candidateFrontend);
+  if (readWholeFile(previous) != previousBytes) return "the previous list was not kept as it was (candidate scan)";
   RecordingFrontend frontend;
-  {
-    OffsetRecorder recorder(current.c_str(), previous.c_str(), frontend);
-    recorder.startAnd();
-    for (int32_t off : hits) recorder.add(off);
-    recorder.finish();
-  }
+  std::string written = narrow(previousBytes, hits, false, frontend);
+  if (byCandidates != written)
+    return "looking only at candidates wrote " + quoted(byCandidates) + ", handing every hit to add wrote " + quoted(written);
 
-  std::string written = readWholeFile(current);
   if (written.size() % 4 != 0) return "the written list has " + std::to_string(written.size()) + " bytes, not whole records";
   std::vector<int32_t> result = recordsOf(written);
   if (!strictlyAscendingAndNotNegative(result)) return "the written list is not strictly ascending: " + quoted(written);
