@@ -36,8 +36,15 @@ TScrolledListViewer::TScrolledListViewer(finalcut::FWidget* parent) : FListBox{p
 TScrolledListViewer::~TScrolledListViewer() = default;
 
 // Every text produced so far is dropped: the rows are converted again, from
-// getText, the next time they are drawn.
+// getText, the next time they are drawn. With the row count unchanged the
+// rows are kept and only their texts emptied: each insert makes the list
+// allocate a record that it frees only with itself.
 void TScrolledListViewer::setRange(std::size_t count) {
+  if (count > 0 && count == rows.n && getCount() == count) {
+    for (std::size_t i = 1; i <= count; ++i) getItem(i).setText(finalcut::FString{});
+    redraw();
+    return;
+  }
   clear();
   rows.n = count;
   if (count == 0) return;

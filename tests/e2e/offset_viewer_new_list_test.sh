@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Every search replaces the rows of the offset viewer, also when the new list
+# has as many rows as the old one; a narrowing search shows what is left, a
+# search without hits leaves no rows.
+. "$(dirname "$0")/lib.sh"
+bm_setup
+# The menu's console input entry; the pauses let the escape timeout of the
+# Alt key and the menu's own command pass before the typed line.
+console_input() { bm_keys M-w; sleep 0.3; bm_keys i; sleep 0.3; }
+search() { console_input; bm_type "$1"; bm_keys Enter; }
+python3 - "$BM_WORK/game.sav" <<'PY'
+import sys
+data = bytearray(b"." * 2000)
+for off, text in ((35, b"qz"), (1500, b"qz"), (100, b"ab"), (200, b"ac")):
+    data[off:off + 2] = text
+open(sys.argv[1], "wb").write(data)
+PY
+bm_start game.sav
+bm_wait_for "1 game.sav"
+
+bm_type 'search 1 0x7a71'
+bm_keys Enter
+bm_wait_for "│ 1500      │"
+bm_expect "│ 35        │"
+
+search 'search 1 0x61'
+bm_wait_for "│ 200       │"
+bm_expect "│ 100       │"
+bm_expect_not "│ 1500      │"
+bm_expect_not "│ 35        │"
+
+search 'search 1 0x6261 and'  # "ab": of 100 and 200 only 100
+bm_wait_gone "│ 200       │"
+bm_expect "│ 100       │"
+
+search 'search 1 0x5a5a'
+bm_wait_gone "│ 100       │"
+
+bm_keys M-x
+bm_wait_exit 0
+bm_pass
