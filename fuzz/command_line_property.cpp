@@ -1,7 +1,8 @@
 // A whole command line through the interpreter, over three small slot files
 // in the fuzzer's scratch directory: no command but put changes a slot file;
 // a put writes exactly its value's bytes at its offset and nothing else; the
-// current offset list stays strictly ascending. The put target assembles
+// current offset list stays strictly ascending, and after a search every
+// offset in it holds the value searched for. The put target assembles
 // well-formed put lines from its input and checks them the same way.
 #include <unistd.h>
 
@@ -51,24 +52,46 @@ bool asksForHelp(const XStr& word) {
   return false;
 }
 
+// The bytes of the data word at word index `word`, after the line's data
+// size and byte order options; false when the word gives none or the
+// options are refused.
+bool valueOfLine(Interpreter& in, int word, std::string& bytes) {
+  DataValue v = parseData(in.words[word].toLower());
+  if (v.length == 0 || !in.parseOptions(3)) return false;
+  if (in.options.optDataSize != 0 && in.options.optDataSize != v.length) resize(v, in.options.optDataSize);
+  if (in.options.optMotorola) v = swapped(v);
+  bytes.assign(reinterpret_cast<const char*>(v.bytes), v.length);
+  return true;
+}
+
+// True when the line runs the command of `commandWord` (not its usage line)
+// on one of the slot files; slot is then its slot.
+bool runsOnSlot(Interpreter& in, const char* commandWord, int& slot) {
+  if (findCommand(in.words[0].toLower()) != findCommand(commandWord) || asksForHelp(in.words[1].toLower())) return false;
+  slot = in.words[1].toLower().asLong();
+  return slot >= 1 && slot <= slotCount;
+}
+
 // What a put line should write: the slot, the offset and the bytes; false
 // when the line writes nothing (not a put, a usage line, a bad slot, offset,
 // value or option). Reads the words the way the command reads them.
 bool expectedPut(Interpreter& in, int& slot, int32_t& off, std::string& bytes) {
-  XStr a[4];
-  for (int i = 0; i < 4; ++i) a[i] = in.words[i].toLower();
-  if (findCommand(a[0]) != findCommand("put") || asksForHelp(a[1])) return false;
-  slot = a[1].asLong();
-  if (slot < 1 || slot > slotCount) return false;
   XStr why;
-  if (!readOffsetWord(a[2], off, why)) return false;
-  DataValue v = parseData(a[3]);
-  if (v.length == 0 || !in.parseOptions(3)) return false;
-  if (in.options.optDataSize != 0 && in.options.optDataSize != v.length) resize(v, in.options.optDataSize);
-  if (in.options.optMotorola) v = swapped(v);
-  if (static_cast<int64_t>(off) + v.length - 1 > 2147483647) return false;
-  bytes.assign(reinterpret_cast<const char*>(v.bytes), v.length);
-  return true;
+  if (!runsOnSlot(in, "put", slot) || !readOffsetWord(in.words[2].toLower(), off, why)) return false;
+  if (!valueOfLine(in, 3, bytes)) return false;
+  return static_cast<int64_t>(off) + static_cast<int64_t>(bytes.size()) - 1 <= 2147483647;
+}
+
+// Every offset of the current list holds the value the search looked for.
+std::string checkSearchHits(const std::string& listPath, const std::string& content, const std::string& value) {
+  std::string list = readWholeFile(listPath);
+  for (size_t at = 0; at + 4 <= list.size(); at += 4) {
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(list.data()) + at;
+    uint32_t off = p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+    if (off > content.size() || content.compare(off, value.size(), value) != 0)
+      return "the search recorded offset " + std::to_string(off) + ", which does not hold " + quoted(value);
+  }
+  return "";
 }
 
 std::string withPut(std::string content, int32_t off, const std::string& bytes) {
@@ -119,6 +142,9 @@ std::string runLine(const std::string& line, bool answerYes) {
   std::string putBytes;
   bool writes = expectedPut(interpreter, putSlot, putOffset, putBytes) && answerYes;
   if (writes && putOffset > farthestCheckedOffset) return "";
+  int searchSlot = 0;
+  std::string searchValue;
+  bool searches = runsOnSlot(interpreter, "search", searchSlot) && valueOfLine(interpreter, 2, searchValue);
 
   interpreter.executeTyped(line.c_str());
   for (int slot = 1; slot <= slotCount; ++slot) {
@@ -130,6 +156,7 @@ std::string runLine(const std::string& line, bool answerYes) {
              " instead of " + quoted(expected, 400);
   }
   std::string failure = checkOffsetList(current);
+  if (failure.empty() && searches) failure = checkSearchHits(current, before[searchSlot], searchValue);
   if (!failure.empty()) return "after " + quoted(line) + ": " + failure;
   return "";
 }
