@@ -10,6 +10,8 @@
 #include "core/support/out_str.h"
 #include "ui/file_open_dialog.h"
 #include "ui/file_window.h"
+#include "ui/window.h"
+#include "ui/window_list.h"
 
 namespace brenmarrow {
 
@@ -70,7 +72,7 @@ bool FileWindowTable::select(int slot) {
 
 void FileWindowTable::openFile(const XStr& requestedName, int slot) {
   if (slot < 0 || slot >= slotTableSize) {
-    frontend.log(XStr::format("There is no file slot %d: use 1 to 9, or leave the number out.", slot));
+    frontend.log(XStr::format("There is no file slot %d; give 1 to 9, or 0 for the next free one.", slot));
     return;
   }
   XStr name = requestedName;
@@ -85,7 +87,7 @@ void FileWindowTable::openFile(const XStr& requestedName, int slot) {
   const int number = chooseSlot(slot, occupied, frontend);
 
   auto* win = new TFileWindow{name, number, desktop};  // owned by the desktop
-  win->setGeometry(finalcut::FPoint{1 + dx, 1 + dy}, finalcut::FSize{windowWidth, windowHeight});
+  placeWindow(*win, Rect{dx, dy, windowWidth, windowHeight}, desktopWidthOf(desktop), desktopHeightOf(desktop));
   adopt(win);
   win->activate();
   currentWin = number;

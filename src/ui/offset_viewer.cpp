@@ -87,9 +87,10 @@ void TOffsetList::detach() {
   focusItem(keep);
 }
 
-finalcut::FString TOffsetList::getText(std::size_t item) {
+finalcut::FString TOffsetList::getText(std::size_t row) {
   if (!f) return finalcut::FString{};
-  BM_CHECK(static_cast<int64_t>(item) < recorder.recordCount());
+  const auto item = static_cast<int64_t>(row);
+  BM_CHECK(item<f->fileLen/4);
   int32_t off = 0;
   BM_FATAL_CHECK(recorder.record(static_cast<int32_t>(item), off));
   return finalcut::FString{XStr::format("%ld", static_cast<long>(off)).c_str()};

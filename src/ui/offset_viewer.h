@@ -39,7 +39,7 @@ class TScrolledListViewer : public finalcut::FListBox {
   void focusItem(std::size_t row);
 
  protected:
-  virtual finalcut::FString getText(std::size_t item) = 0;
+  virtual finalcut::FString getText(std::size_t row) = 0;  // row: 0-based
 
  private:
   struct RowCount {
@@ -67,7 +67,7 @@ class TOffsetList final : public TScrolledListViewer {
   std::optional<int32_t> focusedOffset() const;
 
  protected:
-  finalcut::FString getText(std::size_t item) override;
+  finalcut::FString getText(std::size_t row) override;
 
  private:
   OffsetRecorder& recorder;
