@@ -72,14 +72,13 @@ int runWindowed(int argc, char* argv[], const ProgramPaths& paths, const Setting
     auto* gameViewer = new TGameViewer{desktop};
     application.attach(console, &fileWindows, offsetViewer, gameViewer);
 
-    console->output->show();
-    console->input->show();
-    offsetViewer->show();
-    gameViewer->show();
-    if (!settings.startUpOffsetViewer) offsetViewer->hide();
-    if (!settings.startUpGameViewer) gameViewer->hide();
-    if (!settings.startUpConsoleInput) console->input->hide();
-    if (!settings.startUpConsoleOutput) console->output->hide();
+    // A window the start-up settings hide is never shown (showing and
+    // hiding it could flash it on the screen); it stays on the desktop and
+    // its menu entry or command shows it.
+    if (settings.startUpConsoleOutput) console->output->show();
+    if (settings.startUpConsoleInput) console->input->show();
+    if (settings.startUpOffsetViewer) offsetViewer->show();
+    if (settings.startUpGameViewer) gameViewer->show();
 
     for (int i = 1; i < argc; ++i) console->execute(XStr("open ") + argv[i]);
 

@@ -8,10 +8,9 @@ cp "$(dirname "$0")/../../examples/hero.sav" "$BM_WORK/hero.sav"
 bm_settings "StartUpConsoleOutput = no"
 bm_start hero.sav
 bm_wait_for "1 hero.sav"
-bm_expect_not " Console "
-bm_expect "Command line"
-bm_expect "Offsets"
-bm_expect "Game viewer"
+bm_wait_for "00000000: 48 45 52 4f"
+bm_wait_for "Alt-X Exit"
+bm_expect_not " Console "   # (the status line's "F8 Console" ends its row)
 bm_keys F8
 bm_wait_for "* open hero.sav"
 bm_wait_for "* show con out"
@@ -23,6 +22,7 @@ bm_tmux kill-server
 bm_settings "StartUpConsoleInput = no" "StartUpOffsetViewer = false" "StartUpGameViewer = 0"
 bm_start
 bm_wait_for "Brenmarrow v0.23 beta"
+bm_wait_for "Alt-X Exit"
 bm_expect_not "Command line"
 bm_expect_not " Offsets "
 bm_expect_not "Game viewer"
