@@ -346,7 +346,6 @@ class BadInputTest : public testing::TestWithParam<BadInput> {};
 
 TEST_P(BadInputTest, SaysWhatIsWrongAndLosesNothing) {
   const BadInput& c = GetParam();
-  if (c.unprivileged && geteuid() != 0 && getuid() == 0) GTEST_SKIP() << "set-user-id root: permissions cannot be dropped";
   Scene scene;
   c.prepare(scene);
   std::vector<std::string> arguments;
