@@ -1,0 +1,205 @@
+// A narrowing pass examines only the offsets of its previous list; what it
+// records must be exactly what the full scan, walked against that list one
+// hit at a time, records: the same list files byte for byte, also for
+// previous lists that are not well formed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/engine/compare.h"
+#include "core/engine/offset_sink.h"
+#include "core/engine/search.h"
+#include "core/fake_frontend.h"
+#include "core/hex_file.h"
+#include "core/offset_recorder.h"
+#include "support/temp_dir.h"
+
+namespace brenmarrow {
+namespace {
+
+class CollectingSink : public OffsetSink {
+ public:
+  void add(int32_t off) override { hits.push_back(off); }
+  std::vector<int32_t> hits;
+};
+
+std::string readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string recordsText(const std::vector<int32_t>& records, const std::string& tail = "") {
+  std::string bytes;
+  for (int32_t r : records)
+    for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>((static_cast<uint32_t>(r) >> (8 * b)) & 0xff));
+  return bytes + tail;
+}
+
+// Previous lists of every shape a narrowing pass may meet.
+std::vector<std::pair<const char*, std::string>> previousLists(int32_t fileLength) {
+  std::mt19937 random(11);
+  std::vector<int32_t> sparse, dense, every;
+  for (int32_t p = 0; p < fileLength + 8; ++p) {
+    every.push_back(p);
+    if (random() % 2 == 0) dense.push_back(p);
+    if (random() % 997 == 0) sparse.push_back(p);
+  }
+  std::vector<int32_t> descending(dense.rbegin(), dense.rend());
+  std::vector<int32_t> twice;
+  for (int32_t p : sparse) twice.insert(twice.end(), {p, p});
+  std::vector<int32_t> shuffled = dense;
+  std::shuffle(shuffled.begin(), shuffled.end(), random);
+  std::vector<int32_t> negativeFirst = {-7, -1};
+  negativeFirst.insert(negativeFirst.end(), sparse.begin(), sparse.end());
+  std::vector<int32_t> pastTheEnd = sparse;
+  pastTheEnd.insert(pastTheEnd.end(), {fileLength + 100, 2147483647});
+  // Records at the edges of the ranges the tests scan, with gaps before them.
+  std::vector<int32_t> edges = {0, 3, 499, 500, 1000, 65530, 65545, 70000, 90000, fileLength - 2, fileLength - 1};
+  return {
+      {"empty", ""},
+      {"edges of the scanned ranges", recordsText(edges)},
+      {"every offset", recordsText(every)},
+      {"dense", recordsText(dense)},
+      {"sparse", recordsText(sparse)},
+      {"descending", recordsText(descending)},
+      {"each record twice", recordsText(twice)},
+      {"shuffled", recordsText(shuffled)},
+      {"negative records first", recordsText(negativeFirst)},
+      {"records past the end", recordsText(pastTheEnd)},
+      {"a partial record at the end", recordsText(dense, "\x01\x02")},
+  };
+}
+
+class NarrowingScanTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(test::loadEnglish());
+    // A small alphabet makes hits common; the length spans several windows.
+    std::mt19937 random(5);
+    first.resize(150000);
+    for (char& c : first) c = "\x00\x01\x01\xff"[random() % 4];
+    second = first;
+    for (char& c : second)
+      if (random() % 3 == 0) c = "\x00\x01\x80\x7f"[random() % 4];
+    writeBytes(dir.file("first"), first);
+    writeBytes(dir.file("second"), second);
+  }
+
+  // The list files after a narrowing pass over `previous`, in which `scan`
+  // reports to the recorder's sink.
+  template <class Scan>
+  std::pair<std::string, std::string> narrowed(const std::string& previous, Scan scan) {
+    writeBytes(dir.file("offsets.bnm"), previous);
+    {
+      OffsetRecorder recorder(dir.file("offsets.bnm").c_str(), dir.file("andoffs.bnm").c_str(), frontend);
+      recorder.startAnd();
+      scan(recorder);
+      recorder.finish();
+    }
+    return {readBytes(dir.file("offsets.bnm")), readBytes(dir.file("andoffs.bnm"))};
+  }
+
+  // Checks the narrowing scan against the full scan, whose hits are walked
+  // against the previous list by add.
+  template <class Scan>
+  void expectSameLists(Scan scan) {
+    for (const auto& [shape, previous] : previousLists(static_cast<int32_t>(first.size()))) {
+      SCOPED_TRACE(shape);
+      auto fromScan = narrowed(previous, [&](OffsetRecorder& r) {
+        RecorderSink sink(r);
+        ASSERT_TRUE(sink.restricted());
+        scan(sink);
+      });
+      auto fromWalk = narrowed(previous, [&](OffsetRecorder& r) {
+        CollectingSink all;
+        scan(all);
+        for (int32_t off : all.hits) r.add(off);
+      });
+      EXPECT_EQ(fromScan, fromWalk);
+    }
+  }
+
+  test::TempDir dir;
+  test::FakeFrontend frontend;
+  std::string first, second;
+};
+
+TEST_F(NarrowingScanTest, SearchRecordsWhatTheWalkRecords) {
+  HexFile file(dir.file("first").c_str());
+  const struct {
+    std::string pattern;
+    int64_t start, end;
+    int32_t step;
+  } cases[] = {
+      {"\x01", 0, 1 << 30, 1},
+      {std::string("\x01\x00", 2), 0, 1 << 30, 1},
+      {"\x01\x01\xff\x01", 0, 1 << 30, 1},
+      {std::string("\x00", 1), 3, 1 << 30, 4},
+      {"\x01\xff", 1000, 70000, 7},
+      {"\x01", 65530, 65545, 1},
+      {std::string("\x01\x01\x01\x01\x01\x01\x01\x01\x01", 9), 0, 1 << 30, 1},
+      {"\x01", 500, 500, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "pattern of " << c.pattern.size() << " bytes, start=" << c.start
+                                      << " end=" << c.end << " step=" << c.step);
+    expectSameLists([&](OffsetSink& sink) {
+      scanForValue(file, reinterpret_cast<const uint8_t*>(c.pattern.data()), static_cast<int32_t>(c.pattern.size()),
+                   c.start, c.end, c.step, sink);
+    });
+  }
+}
+
+TEST_F(NarrowingScanTest, CompareRecordsWhatTheWalkRecords) {
+  HexFile f1(dir.file("first").c_str());
+  HexFile f2(dir.file("second").c_str());
+  const struct {
+    CompareOp op;
+    int width;
+    int64_t start, end;
+    int32_t step;
+  } cases[] = {
+      {opNotEqual, 1, 0, 1 << 30, 1}, {opLess, 2, 0, 1 << 30, 1},      {opGreaterEqual, 4, 0, 1 << 30, 1},
+      {opEqual, 2, 5, 1 << 30, 3},    {opGreater, 1, 100, 90000, 2},   {opLessEqual, 4, 0, 1 << 30, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "operator " << operatorText(c.op) << " width=" << c.width
+                                      << " start=" << c.start << " end=" << c.end << " step=" << c.step);
+    expectSameLists([&](OffsetSink& sink) { compareRange(c.start, c.end, f1, f2, c.op, c.step, c.width, sink); });
+  }
+}
+
+TEST_F(NarrowingScanTest, OnlyOffsetsInsideTheRangeAndOnItsStepsAreExamined) {
+  writeBytes(dir.file("ones"), std::string(100, '\x01'));
+  HexFile file(dir.file("ones").c_str());
+  const std::string previous = recordsText({2, 5, 9, 10, 20, 40, 99});
+  auto lists = narrowed(previous, [&](OffsetRecorder& r) {
+    RecorderSink sink(r);
+    scanForValue(file, reinterpret_cast<const uint8_t*>("\x01"), 1, 5, 40, 5, sink);
+  });
+  EXPECT_EQ(lists.first, recordsText({5, 10, 20}));
+  EXPECT_EQ(lists.second, previous);
+}
+
+TEST_F(NarrowingScanTest, ASearchStopsWhereTheFileHasShrunk) {
+  HexFile file(dir.file("first").c_str());
+  first.resize(100000);
+  writeBytes(dir.file("first"), first);  // shorter than when it was opened
+  expectSameLists([&](OffsetSink& sink) {
+    scanForValue(file, reinterpret_cast<const uint8_t*>("\x01\x01"), 2, 0, 1 << 30, 1, sink);
+  });
+}
+
+}  // namespace
+}  // namespace brenmarrow
