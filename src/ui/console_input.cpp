@@ -56,6 +56,7 @@ class THistoryPicker final : public CmdDialog {
     list.setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{getClientWidth(), getClientHeight()});
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) list.insert(*it);
     list.addCallback("clicked", [this] { endModal(cmOK); });
+    list.setFocus();
   }
   std::size_t chosen() const { return list.currentItem(); }  // 1-based, newest first
 
@@ -113,12 +114,19 @@ void TConsoleInput::pickFromHistory() {
   const int rows = static_cast<int>(std::min<std::size_t>(entries.size(), 10));
   const int x = getX() - 1 + 2;
   const int y = getY() - 1 + 3;
-  const ModalScope keepFocus;
-  THistoryPicker picker{getParentWidget(), Rect{x, y, static_cast<int>(getWidth()) - 4, rows + 3}, entries};
-  if (picker.execute() != cmOK) return;
-  const std::size_t chosen = picker.chosen();
-  if (chosen >= 1 && chosen <= entries.size()) input.recall(entries[entries.size() - chosen]);
+  std::size_t chosen = 0;
+  Command ended = cmCancel;
+  {
+    const ModalScope keepFocus;
+    // Title bar, frame and the list's own frame around the rows.
+    THistoryPicker picker{getParentWidget(), Rect{x, y, static_cast<int>(getWidth()) - 4, rows + 5}, entries};
+    ended = picker.execute();
+    chosen = picker.chosen();
+  }
+  // The line has the focus afterwards, even when the button was clicked.
   input.setFocus();
+  input.redraw();
+  if (ended == cmOK && chosen >= 1 && chosen <= entries.size()) input.recall(entries[entries.size() - chosen]);
 }
 
 }  // namespace brenmarrow

@@ -31,6 +31,16 @@ bm_wait_count "> print 0x141" 2
 bm_type "frobnicate now"
 bm_keys Enter
 bm_wait_for "Unknown command: frobnicate now"
+
+# The history button lists the earlier lines, newest first.
+bm_click 47 20
+bm_wait_for "│ frobnicate now "
+bm_keys Down Down
+bm_keys Enter
+bm_wait_for "│  print 'z "
+bm_wait_active "Command line"
+bm_keys Enter
+bm_wait_count "> print 'z" 2
 bm_keys M-x
 bm_wait_exit 0
 bm_pass
