@@ -25,6 +25,7 @@
 #include "ui/game_viewer.h"
 #include "ui/main_app.h"
 #include "ui/offset_viewer.h"
+#include "ui/screen_handover.h"
 #include "ui/window_list.h"
 
 #include <final/final.h>
@@ -43,13 +44,10 @@ void useUtf8Locale() {
   }
 }
 
-// A failed consistency check or exhausted memory ends the program at once:
-// give the terminal back first so that the message is readable.
-void restoreTerminalNow() {
-  if (const auto& out = finalcut::FVTerm::getFOutput()) out->finishTerminal();
-  std::fputs("\r\n", stderr);
-  std::fflush(stderr);
-}
+// A failed consistency check or exhausted memory ends the program at once,
+// without FINAL CUT's teardown: give the terminal back first so that the
+// message is readable.
+void restoreTerminalNow() { leaveFullScreen(); }
 
 bool onTerminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 

@@ -8,17 +8,13 @@
 #include <cstring>
 
 #include "ui/run_system.h"
+#include "ui/screen_handover.h"
 
 #include <final/final.h>
 
 namespace brenmarrow {
 
 namespace {
-
-// Mouse reports off, cursor on, keypad off, back to the normal screen.
-constexpr const char* leaveScreen = "\033[?1000l\033[?1002l\033[?1015l\033[?1006l\033[?25h\033[?1l\033>\033[?1049l";
-// And back: alternate screen, keypad and mouse on, cursor off, cleared.
-constexpr const char* enterScreen = "\033[?1049h\033[?1h\033=\033[?1000;1002;1015;1006h\033[?25l\033[2J";
 
 int waitFor(pid_t pid) {
   int status = 0;
@@ -38,10 +34,8 @@ int runProgram(const std::vector<std::string>& argv) {
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
 
-  std::fputs(leaveScreen, stdout);
-  std::fflush(stdout);
   const termios uiSettings = finalcut::FTermios::getTTY();
-  finalcut::FTermios::restoreTTYsettings();  // the settings from before start-up
+  leaveFullScreen();
 
   int status = 127;
   const pid_t pid = fork();
@@ -54,8 +48,7 @@ int runProgram(const std::vector<std::string>& argv) {
 
   // setRawMode() would do nothing: FINAL CUT believes raw mode is still on.
   finalcut::FTermios::setTTY(uiSettings);
-  std::fputs(enterScreen, stdout);
-  std::fflush(stdout);
+  enterFullScreen();
   if (auto* app = finalcut::FApplication::getApplicationObject()) app->redraw();
   return status;
 }

@@ -1,0 +1,18 @@
+// Giving the terminal back while the program still runs (another program
+// runs in it, or the program is about to stop on a fatal error) and taking
+// it again. FINAL CUT has no suspend of its own. Nothing here allocates
+// memory, so it also serves when memory is exhausted.
+#pragma once
+
+namespace brenmarrow {
+
+// Mouse reports off, colours reset, cursor on, keypad off, back to the
+// normal screen, and the terminal settings from before start-up.
+void leaveFullScreen();
+
+// The alternate screen, keypad and mouse reports again, cursor off, the
+// screen cleared; the caller restores the terminal settings it saved and
+// redraws everything.
+void enterFullScreen();
+
+}  // namespace brenmarrow
