@@ -18,10 +18,6 @@ TDesktop::TDesktop(finalcut::FWidget* app) : FWindow{app} {
   setGeometry(finalcut::FPoint{1, 1}, deskSize(*this), false);
 }
 
-int TDesktop::deskWidth() const { return static_cast<int>(getWidth()); }
-
-int TDesktop::deskHeight() const { return static_cast<int>(getHeight()); }
-
 void TDesktop::draw() {
   const auto& wc = getColorTheme();
   setColor(wc->term_fg, wc->term_bg);

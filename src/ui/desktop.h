@@ -13,10 +13,6 @@ class TDesktop final : public finalcut::FWindow {
  public:
   explicit TDesktop(finalcut::FWidget* app);
 
-  // Desktop cells between the menu bar and the status line.
-  int deskWidth() const;
-  int deskHeight() const;
-
  protected:
   void draw() override;
   bool event(finalcut::FEvent* ev) override;
