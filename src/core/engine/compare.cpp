@@ -166,7 +166,7 @@ void compareCandidates(int64_t start, int64_t end, const HexFile& f1, const HexF
       if (c < next) continue;
       if (c >= end) return;
       next = static_cast<int64_t>(c) + 1;
-      if ((c - start) % step != 0) continue;
+      if (step != 1 && (c - start) % step != 0) continue;
       const uint8_t* a = w1.at(c);
       const uint8_t* b = w2.at(c);
       if (!a || !b) return;

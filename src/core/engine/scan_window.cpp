@@ -8,17 +8,15 @@ namespace brenmarrow {
 ScanWindow::ScanWindow(int file, int64_t length, int32_t valueLength)
     : fd(file), fileLen(length), n(valueLength), buffer(new uint8_t[largestWindow + valueLength]) {}
 
-const uint8_t* ScanWindow::at(int64_t p) {
+const uint8_t* ScanWindow::moveTo(int64_t p) {
   if (p < 0 || p + n > fileLen) return nullptr;
-  if (p < start || p + n > start + used) {
-    bool near = used > 0 && p < start + used + windowSize;
-    windowSize = near ? (windowSize * 2 < largestWindow ? windowSize * 2 : largestWindow) : smallestWindow;
-    int64_t want = windowSize + n - 1;
-    if (want > fileLen - p) want = fileLen - p;
-    start = p;
-    used = readFully(fd, buffer.get(), want, p);
-    if (p + n > start + used) return nullptr;  // the file shrank since it was opened
-  }
+  bool near = used > 0 && p < start + used + windowSize;
+  windowSize = near ? (windowSize * 2 < largestWindow ? windowSize * 2 : largestWindow) : smallestWindow;
+  int64_t want = windowSize + n - 1;
+  if (want > fileLen - p) want = fileLen - p;
+  start = p;
+  used = readFully(fd, buffer.get(), want, p);
+  if (p + n > start + used) return nullptr;  // the file shrank since it was opened
   return buffer.get() + (p - start);
 }
 

@@ -14,14 +14,22 @@ class ScanWindow {
   ScanWindow(int fd, int64_t fileLen, int32_t valueLength);
 
   // The value's bytes at p, or null when they do not all lie in the file.
-  const uint8_t* at(int64_t p);
+  const uint8_t* at(int64_t p) {
+    if (p >= start && p + n <= start + used) return buffer.get() + (p - start);
+    return moveTo(p);
+  }
 
  private:
+  // Reads the window that starts at p.
+  const uint8_t* moveTo(int64_t p);
+
   // Windows grow while the offsets lie close together and shrink again
   // when they jump far, so that a dense list reads the file in large
-  // blocks and a sparse one reads little of it.
+  // blocks and a sparse one reads little of it. The largest window still
+  // fits the core's own cache, where the offsets then find their bytes
+  // just after the read has put them there.
   static constexpr int64_t smallestWindow = 64 * 1024;
-  static constexpr int64_t largestWindow = 1024 * 1024;
+  static constexpr int64_t largestWindow = 256 * 1024;
 
   int fd;
   int64_t fileLen;

@@ -82,7 +82,7 @@ void scanCandidates(const HexFile& file, const uint8_t* pattern, int32_t n, int6
       if (c < next) continue;
       if (c >= end) return;
       next = static_cast<int64_t>(c) + 1;
-      if ((c - start) % step != 0) continue;
+      if (step != 1 && (c - start) % step != 0) continue;
       const uint8_t* bytes = window.at(c);
       if (!bytes) return;
       if (bytes[0] == pattern[0] && std::memcmp(bytes + 1, pattern + 1, n - 1) == 0) sink.add(c);
