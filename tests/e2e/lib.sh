@@ -40,6 +40,7 @@ bm_tmux() { tmux -L "$BM_SOCKET" -f /dev/null "$@"; }
 
 bm_cleanup() {
   bm_tmux kill-server >/dev/null 2>&1 || true
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$BM_SOCKET"  # tmux leaves the socket file behind
   [ -n "$BM_DIR" ] && rm -rf "$BM_DIR"
   [ -n "$BM_WORK" ] && rm -rf "$BM_WORK"
   return 0
