@@ -67,9 +67,10 @@ bm_start() {
   local cmd
   cmd=$(printf '%q ' env "TERM=$BM_TERM" "BRENMARROW_DIR=$BM_DIR" LANG=C.UTF-8 LC_ALL=C.UTF-8 ${BM_ENV[@]+"${BM_ENV[@]}"} \
     sh -c '"$0" "$@"; echo "EXIT:$?" > "$BRENMARROW_DIR/exit"' "$BRENMARROW_BIN" "$@")
-  bm_tmux -u new-session -d -s bm -x "$BM_COLS" -y "$BM_ROWS" -c "$BM_WORK" \
-    "cd $(printf '%q' "$BM_WORK") && $cmd"
-  bm_tmux set-option -g remain-on-exit on >/dev/null
+  # remain-on-exit is set in the same command queue, before a program that
+  # ends at once could take the server down with its pane.
+  bm_tmux -u start-server \; set-option -g remain-on-exit on \; \
+    new-session -d -s bm -x "$BM_COLS" -y "$BM_ROWS" -c "$BM_WORK" "cd $(printf '%q' "$BM_WORK") && $cmd"
 }
 
 # The pane's text, one line per row.

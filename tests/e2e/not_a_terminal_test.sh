@@ -25,8 +25,7 @@ expect_refusal "output into a pipe" "$status"
 # Standard input a terminal (a tmux pane), standard output a file.
 cmd=$(printf '%q ' env "BRENMARROW_DIR=$BM_DIR" TERM=tmux-256color sh -c \
   '"$0" >"$1" 2>"$2"; echo "EXIT:$?" >"$3"' "$BRENMARROW_BIN" "$BM_WORK/out" "$BM_WORK/err" "$BM_DIR/exit")
-bm_tmux new-session -d -s bm -x 80 -y 24 "$cmd"
-bm_tmux set-option -g remain-on-exit on >/dev/null
+bm_tmux start-server \; set-option -g remain-on-exit on \; new-session -d -s bm -x 80 -y 24 "$cmd"
 bm_wait_exit 1
 expect_refusal "output into a file" 1
 bm_pass
