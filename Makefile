@@ -2,7 +2,7 @@
 BUILD      := build
 ASAN_BUILD := build-asan
 JOBS       ?= $(shell nproc)
-SAMPLE     := examples/hero.sav
+SAMPLES    := examples/hero.sav examples/hero-later.sav
 
 .PHONY: all bootstrap build run test test-unit test-asan bench fuzz clean
 
@@ -18,7 +18,7 @@ build: bootstrap
 # Runs the program on a copy of the sample save, so a put never touches the repository.
 run: build
 	@mkdir -p $(BUILD)/play
-	@cp $(SAMPLE) $(BUILD)/play/hero.sav
+	@cp $(SAMPLES) $(BUILD)/play/
 	@cd $(BUILD)/play && ../brenmarrow hero.sav
 
 test: build

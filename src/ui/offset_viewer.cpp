@@ -165,11 +165,20 @@ void TOffsetViewer::showAndFocus() {
   list.redraw();
 }
 
+// The new list is shown with its row focused, but the keyboard stays in the
+// window the user works in (mostly the console input), so the next command,
+// typically the narrowing search, can be typed at once.
+void TOffsetViewer::showNewList() {
+  finalcut::FDialog* working = windowList().current();
+  showAndFocus();
+  if (working && working != this) WindowList::bringToFront(working);
+}
+
 void TOffsetViewer::detach() { list.detach(); }
 
 void TOffsetViewer::attach(HexFile* s) {
   list.attach(s);
-  if (ready) showAndFocus();
+  if (ready) showNewList();
 }
 
 void TOffsetViewer::onClose(finalcut::FCloseEvent* ev) {

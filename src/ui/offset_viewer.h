@@ -115,6 +115,8 @@ class TOffsetViewer final : public TWindow, public OffsetListView {
 
  private:
   void handleCommand(uint16_t cmd);
+  // Shows a list that a pass just finished, keeping the keyboard where it is.
+  void showNewList();
 
   FileWindowTable& fileWindows;
   std::unique_ptr<OffsetRecorder> offsets;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A search fills the offset viewer and focuses it; Enter (and Alt-G, the Go
+# A search fills the offset viewer and focuses its list; Enter (and Alt-G, the Go
 # to button) scrolls the current file window to the focused offset. Closing
 # the viewer only hides it, "show ov" brings it back. After a restart the
 # viewer shows the list the last run left.
@@ -27,7 +27,12 @@ bm_keys Enter
 bm_wait_for "│ 35        │"
 bm_expect "│ 1500      │"
 
-# The list has the focus: Down to 1500, Enter goes there.
+# The keyboard stays in the console input, so the next command can be typed.
+bm_type 'print 7'
+bm_keys Enter
+bm_wait_for "> print 7"
+# In the viewer (Window menu), the list has the focus: Down to 1500, Enter goes there.
+window_menu f
 bm_keys Down Enter
 alt 1
 bm_wait_for "│000005da: 2e 2e 71 7a 2e 2e 2e │ ..qz...   ▲"
