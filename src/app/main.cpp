@@ -66,7 +66,9 @@ int runWindowed(int argc, char* argv[], const ProgramPaths& paths, const Setting
         new TOffsetViewer{paths.offsetList, paths.previousOffsetList, application, fileWindows, desktop};
     Interpreter interpreter{application, offsetViewer->recorder(), settings};
     console->setInterpreter(&interpreter);
-    auto* gameViewer = new TGameViewer{desktop};
+    auto* gameViewer = new TGameViewer{desktop, settings.confirmDel};
+    gameViewer->focusedOffset = [offsetViewer] { return offsetViewer->focusedOffset(); };
+    gameViewer->load(paths.gameTable);
     application.attach(console, &fileWindows, offsetViewer, gameViewer);
 
     // A window the start-up settings hide is never shown (showing and

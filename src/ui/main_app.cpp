@@ -236,7 +236,7 @@ void TMainApp::showWindow(Window window) {
       if (offsets) offsets->showAndFocus();
       break;
     case Window::GameViewer:
-      if (games) WindowList::bringToFront(games);
+      if (games) games->showAndFocus();
       break;
   }
 }
