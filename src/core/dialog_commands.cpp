@@ -1,0 +1,102 @@
+#include "core/dialog_commands.h"
+
+#include <cstring>
+
+#include "core/support/check.h"
+
+namespace brenmarrow {
+
+namespace {
+
+const char* const operators[compareOperatorCount] = {"==", "!=", "<", ">", "<=", ">="};
+const char* const operatorLabels[compareOperatorCount] = {"~=~=", "~!~=", "~<~", "~>~", "<=", ">="};
+
+XStr field(const char* text) { return XStr(text); }
+
+}  // namespace
+
+SearchRecord& searchRecord() {
+  static SearchRecord record;
+  return record;
+}
+
+PutRecord& putRecord() {
+  static PutRecord record;
+  return record;
+}
+
+CompareRecord& compareRecord() {
+  static CompareRecord record;
+  return record;
+}
+
+bool setField(char* dest, std::size_t size, const char* text) {
+  BM_CHECK(size > 0);
+  const std::size_t len = std::strlen(text);
+  if (len >= size) {
+    dest[0] = '\0';
+    return false;
+  }
+  std::memcpy(dest, text, len + 1);
+  return true;
+}
+
+const char* compareOperator(int index) {
+  BM_FATAL_CHECK(index >= 0 && index < compareOperatorCount);
+  return operators[index];
+}
+
+const char* compareOperatorLabel(int index) {
+  BM_CHECK(index >= 0 && index < compareOperatorCount);
+  return operatorLabels[index];
+}
+
+const char* dataSizeWord(int index) {
+  switch (index) {
+    case 1:
+      return "dataSize=1 ";
+    case 2:
+      return "dataSize=2 ";
+    case 3:
+      return "dataSize=4 ";
+    default:
+      return "";
+  }
+}
+
+XStr composeSearch(const SearchRecord& r) {
+  XStr line = "search ";
+  line += field(r.file) + " ";
+  line += field(r.value) + " ";
+  if (r.options & searchOptAnd) line += "and ";
+  if (r.options & searchOptMotorola) line += "motorola ";
+  line += dataSizeWord(r.dataSize);
+  line += XStr("alignment=") + field(r.alignment) + " ";
+  line += XStr("start=") + field(r.start) + " stop=" + field(r.stop) + " ";
+  return line;
+}
+
+XStr composePut(const PutRecord& r) {
+  XStr line = "put ";
+  line += field(r.file) + " ";
+  line += field(r.offset) + " ";
+  line += field(r.value) + " ";
+  if (r.options & putOptMotorola) line += "motorola ";
+  line += dataSizeWord(r.dataSize);
+  return line;
+}
+
+XStr composeCompare(const CompareRecord& r) {
+  XStr line = "compare ";
+  line += field(r.file1) + " ";
+  line += XStr(compareOperator(r.op)) + " ";
+  line += field(r.file2) + " ";
+  if (r.options & compareOptAnd) line += "and ";
+  if (r.options & compareOptMotorola) line += "motorola ";
+  line += dataSizeWord(r.dataSize);
+  line += XStr("alignment=") + field(r.alignment) + " ";
+  line += XStr("start=") + field(r.start) + " stop=" + field(r.stop) + " ";
+  return line;
+}
+
+}  // namespace brenmarrow

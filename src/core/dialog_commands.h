@@ -1,0 +1,90 @@
+// The data records of the search, put and compare dialogs and the command
+// lines composed from them. A record lives for the whole run, so a dialog
+// opens with the fields of its last accepted use; the fields are the texts
+// the user typed, put into the line as they are (the interpreter judges
+// them), and the line always ends with a blank.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/support/xstr.h"
+
+namespace brenmarrow {
+
+// Options bits shared by the records.
+constexpr uint16_t searchOptAnd = 1u << 0;
+constexpr uint16_t searchOptMotorola = 1u << 1;
+constexpr uint16_t putOptMotorola = 1u << 0;
+constexpr uint16_t compareOptAnd = 1u << 0;
+constexpr uint16_t compareOptMotorola = 1u << 1;
+
+// Data size index: 0 leaves the size to the interpreter, 1..3 ask for
+// 1, 2 or 4 bytes.
+constexpr int dataSizeChoices = 4;
+
+struct SearchRecord {
+  char value[128] = "";
+  char file[5] = "";  // set from the current slot at each opening
+  char alignment[5] = "1";
+  char start[10] = "0";
+  char stop[10] = "0";
+  uint16_t options = 0;
+  uint16_t dataSize = 0;
+};
+
+struct PutRecord {
+  char value[128] = "";
+  char file[5] = "";  // set from the current slot at each opening
+  // Wide enough for any 32-bit offset ("-2147483648"), so an offset handed
+  // in from a list is never cut into another one.
+  char offset[12] = "0";
+  uint16_t options = 0;
+  uint16_t dataSize = 0;
+};
+
+constexpr int compareOperatorCount = 6;
+
+struct CompareRecord {
+  char file1[5] = "";  // both set from the current slot at each opening
+  char file2[5] = "";
+  char start[10] = "0";
+  char stop[10] = "0";
+  uint16_t op = 1;  // "!="
+  char alignment[5] = "1";
+  uint16_t options = 0;
+  uint16_t dataSize = 0;
+};
+
+// The records of this run.
+SearchRecord& searchRecord();
+PutRecord& putRecord();
+CompareRecord& compareRecord();
+
+// Copies text into a field of size bytes; a text that does not fit leaves
+// the field empty (never a shortened text) and gives false.
+bool setField(char* field, std::size_t size, const char* text);
+template <std::size_t N>
+bool setField(char (&field)[N], const char* text) {
+  return setField(field, N, text);
+}
+// The slot number as "%d" text into a file field.
+template <std::size_t N>
+void setSlotField(char (&field)[N], int slot) {
+  setField(field, N, XStr::format("%d", slot).c_str());
+}
+
+// The operator of a compare operator index ("==", "!=", "<", ">", "<=",
+// ">="); any other index halts the program.
+const char* compareOperator(int index);
+// The button texts of the operators, hot keys between tildes.
+const char* compareOperatorLabel(int index);
+
+// "dataSize=1 ", "dataSize=2 ", "dataSize=4 " for index 1..3, else "".
+const char* dataSizeWord(int index);
+
+XStr composeSearch(const SearchRecord& r);
+XStr composePut(const PutRecord& r);
+XStr composeCompare(const CompareRecord& r);
+
+}  // namespace brenmarrow
