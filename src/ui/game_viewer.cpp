@@ -83,8 +83,17 @@ void TGameViewer::handleCommand(Command command) {
       editGame();
       break;
     default:
-      break;
+      return;
   }
+  // A button pressed by its hot key took the focus; Enter opens the
+  // focused game again.
+  if (command != cmGvOpen) refocusList();
+}
+
+void TGameViewer::refocusList() {
+  if (isWindowHidden() || !isShown()) return;
+  list.setFocus();
+  redraw();
 }
 
 void TGameViewer::openGame() {

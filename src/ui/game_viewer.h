@@ -55,6 +55,7 @@ class TGameViewer final : public TWindow {
   void addGame();
   void deleteGame();
   void editGame();
+  void refocusList();
   // After a change made here: write-failure report, reload, and every game
   // window finds its game again (or closes when it is gone).
   void afterChange(TableChange change);

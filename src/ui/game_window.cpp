@@ -132,7 +132,13 @@ void TGameWindow::handleCommand(Command command) {
         if (const auto offset = viewer->focusedOffset()) addLine(offsetLineOffer(*offset));
       break;
     default:
-      break;
+      return;
+  }
+  // A button pressed by its hot key took the focus; Enter puts at the
+  // focused line again.
+  if (command != cmGvPut && section && isShown()) {
+    list.setFocus();
+    redraw();
   }
 }
 
