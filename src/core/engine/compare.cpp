@@ -154,26 +154,13 @@ void compareCandidates(int64_t start, int64_t end, const HexFile& f1, const HexF
                        int32_t step, int width, OffsetSink& sink) {
   ScanWindow w1(f1.descriptor(), f1.fileLen, width);
   ScanWindow w2(f2.descriptor(), f2.fileLen, width);
-  int32_t batch[candidateBatch];
-  for (int64_t p = start; p < end;) {
-    int count = sink.candidates(static_cast<int32_t>(p), batch, candidateBatch);
-    if (count == 0) return;
-    // batch[0] >= p, so every batch moves p on. A list out of order or
-    // with repeats has each offset looked at once, as a scan would.
-    int64_t next = p;
-    for (int i = 0; i < count; ++i) {
-      int32_t c = batch[i];
-      if (c < next) continue;
-      if (c >= end) return;
-      next = static_cast<int64_t>(c) + 1;
-      if (step != 1 && (c - start) % step != 0) continue;
-      const uint8_t* a = w1.at(c);
-      const uint8_t* b = w2.at(c);
-      if (!a || !b) return;
-      if (relationHolds(op, width, a, b)) sink.add(c);
-    }
-    p = next;
-  }
+  forEachCandidate(sink, start, end, step, [&](int32_t c) {
+    const uint8_t* a = w1.at(c);
+    const uint8_t* b = w2.at(c);
+    if (!a || !b) return false;
+    if (relationHolds(op, width, a, b)) sink.add(c);
+    return true;
+  });
 }
 
 BlockComparer comparerFor(int width, CompareOp op) {

@@ -38,4 +38,28 @@ constexpr int64_t scanBlockSize = 1 << 20;
 // How many candidates a narrowing scan asks for at a time.
 constexpr int candidateBatch = 1024;
 
+// Calls visit(c) for the candidates c of sink in [start, end) that lie a
+// multiple of step away from start, strictly ascending, until visit returns
+// false. A list out of order or with repeats has each offset visited once,
+// as a scan would. A template, so that visit inlines into the walk.
+template <class Visit>
+void forEachCandidate(OffsetSink& sink, int64_t start, int64_t end, int32_t step, Visit&& visit) {
+  int32_t batch[candidateBatch];
+  for (int64_t p = start; p < end;) {
+    int count = sink.candidates(static_cast<int32_t>(p), batch, candidateBatch);
+    if (count == 0) return;
+    // batch[0] >= p, so every batch moves p on.
+    int64_t next = p;
+    for (int i = 0; i < count; ++i) {
+      int32_t c = batch[i];
+      if (c < next) continue;
+      if (c >= end) return;
+      next = static_cast<int64_t>(c) + 1;
+      if (step != 1 && (c - start) % step != 0) continue;
+      if (!visit(c)) return;
+    }
+    p = next;
+  }
+}
+
 }  // namespace brenmarrow

@@ -70,25 +70,12 @@ int64_t alignUp(int64_t p, int64_t start, int64_t step) {
 void scanCandidates(const HexFile& file, const uint8_t* pattern, int32_t n, int64_t start, int64_t end,
                     int32_t step, OffsetSink& sink) {
   ScanWindow window(file.descriptor(), file.fileLen, n);
-  int32_t batch[candidateBatch];
-  for (int64_t p = start; p < end;) {
-    int count = sink.candidates(static_cast<int32_t>(p), batch, candidateBatch);
-    if (count == 0) return;
-    // batch[0] >= p, so every batch moves p on. A list out of order or
-    // with repeats has each offset looked at once, as a scan would.
-    int64_t next = p;
-    for (int i = 0; i < count; ++i) {
-      int32_t c = batch[i];
-      if (c < next) continue;
-      if (c >= end) return;
-      next = static_cast<int64_t>(c) + 1;
-      if (step != 1 && (c - start) % step != 0) continue;
-      const uint8_t* bytes = window.at(c);
-      if (!bytes) return;
-      if (bytes[0] == pattern[0] && std::memcmp(bytes + 1, pattern + 1, n - 1) == 0) sink.add(c);
-    }
-    p = next;
-  }
+  forEachCandidate(sink, start, end, step, [&](int32_t c) {
+    const uint8_t* bytes = window.at(c);
+    if (!bytes) return false;
+    if (bytes[0] == pattern[0] && std::memcmp(bytes + 1, pattern + 1, n - 1) == 0) sink.add(c);
+    return true;
+  });
 }
 
 }  // namespace
