@@ -17,11 +17,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -35,31 +35,10 @@ constexpr uid_t unprivilegedId = 65534;  // nobody
 constexpr int cannotDropPrivileges = 126;
 constexpr int cannotRunProgram = 127;
 
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeAll(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string records(std::initializer_list<int32_t> offsets) {
-  std::string bytes;
-  for (int32_t off : offsets)
-    for (int i = 0; i < 4; ++i) bytes += static_cast<char>(static_cast<uint32_t>(off) >> (8 * i));
-  return bytes;
-}
-
-std::vector<int32_t> recordsOf(const std::string& bytes) {
-  std::vector<int32_t> offsets;
-  for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
-    offsets.push_back(static_cast<int32_t>(v));
-  }
-  return offsets;
-}
+using test::readFile;
+using test::recordBytes;
+using test::recordsOf;
+using test::writeFile;
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -79,12 +58,12 @@ struct Scene {
   std::string saveFile(const std::string& name) const {
     std::string bytes(16, '\0');
     bytes[3] = bytes[8] = bytes[12] = 7;
-    writeAll(file(name), bytes);
+    writeFile(file(name), bytes);
     fs::permissions(file(name), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                     fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
     return bytes;
   }
-  std::string languageFile() const { return readAll(BRENMARROW_SOURCE_DIR "/lang/english.lng"); }
+  std::string languageFile() const { return readFile(BRENMARROW_SOURCE_DIR "/lang/english.lng"); }
 
   test::TempDir dir;
   std::string kept;  // what a case must find again afterwards
@@ -101,7 +80,7 @@ struct BatchRun {
 BatchRun runBatch(const std::string& progDir, const std::vector<std::string>& arguments, const std::string& input,
              bool unprivileged) {
   test::TempDir io;
-  writeAll(io.file("in"), input);
+  writeFile(io.file("in"), input);
   std::vector<std::string> argStrings = {BRENMARROW_BATCH_BIN};
   argStrings.insert(argStrings.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -136,8 +115,8 @@ BatchRun runBatch(const std::string& progDir, const std::vector<std::string>& ar
   int waited = 0;
   if (pid > 0 && waitpid(pid, &waited, 0) == pid)
     run.status = WIFEXITED(waited) ? WEXITSTATUS(waited) : 128 + WTERMSIG(waited);
-  run.out = readAll(out);
-  run.err = readAll(err);
+  run.out = readFile(out);
+  run.err = readFile(err);
   return run;
 }
 
@@ -159,22 +138,22 @@ struct BadInput {
 void PrintTo(const BadInput& c, std::ostream* out) { *out << c.name; }
 
 std::string unchanged(const Scene& s, const std::string& name) {
-  return readAll(s.file(name)) == s.kept ? "" : name + " changed";
+  return readFile(s.file(name)) == s.kept ? "" : name + " changed";
 }
 
 std::string sameBytesIn(const Scene& s, std::initializer_list<const char*> names) {
   for (const char* name : names)
-    if (fs::exists(s.file(name)) && readAll(s.file(name)) == s.kept) return "";
+    if (fs::exists(s.file(name)) && readFile(s.file(name)) == s.kept) return "";
   return "the bytes of the offset list are gone";
 }
 
 // The narrowing pass wrote a strictly ascending list of offsets that hold
 // the value, and the earlier list is kept as the previous list.
 std::string narrowedSoundly(const Scene& s, std::vector<int32_t> expected) {
-  std::vector<int32_t> result = recordsOf(readAll(s.file("offsets.bnm")));
-  if (readAll(s.file("offsets.bnm")).size() % 4 != 0) return "offsets.bnm holds a part of a record";
+  std::vector<int32_t> result = recordsOf(readFile(s.file("offsets.bnm")));
+  if (readFile(s.file("offsets.bnm")).size() % 4 != 0) return "offsets.bnm holds a part of a record";
   if (result != expected) return "offsets.bnm holds " + std::to_string(result.size()) + " offsets, not the expected ones";
-  return readAll(s.file("andoffs.bnm")) == s.kept ? "" : "andoffs.bnm is not the earlier list";
+  return readFile(s.file("andoffs.bnm")) == s.kept ? "" : "andoffs.bnm is not the earlier list";
 }
 
 // english.lng up to and excluding text `firstMissing`.
@@ -208,7 +187,7 @@ const std::vector<BadInput>& badInputs() {
        [](Scene& s) {
          fs::create_directory(s.file("saves"));
          s.kept = "keep me";
-         writeAll(s.file("saves/keep.txt"), s.kept);
+         writeFile(s.file("saves/keep.txt"), s.kept);
        },
        {"-y", "{dir}/saves"}, "put 1 0 99\nsearch 1 7\n", false, 0, {"Nothing written"},
        [](const Scene& s) {
@@ -226,7 +205,7 @@ const std::vector<BadInput>& badInputs() {
 
       {"FileLargerThan2147483647Bytes",
        [](Scene& s) {
-         writeAll(s.file("big.sav"), "");
+         writeFile(s.file("big.sav"), "");
          fs::resize_file(s.file("big.sav"), 2147483648ull + 4096);  // sparse: no blocks are written
        },
        {"-y", "{dir}/big.sav"}, "put 1 0 99\nsearch 1 0\n", false, 0, {"larger than 2147483647", "Nothing written"},
@@ -242,8 +221,8 @@ const std::vector<BadInput>& badInputs() {
       {"OffsetListOfOddLength",
        [](Scene& s) {
          s.saveFile("hero.sav");
-         s.kept = records({3, 12}) + "\x01\x02";
-         writeAll(s.file("offsets.bnm"), s.kept);
+         s.kept = recordBytes({3, 12}) + "\x01\x02";
+         writeFile(s.file("offsets.bnm"), s.kept);
        },
        {"-y", "{dir}/hero.sav"}, "search 1 7 and\n", false, 0, {"Narrowing"},
        [](const Scene& s) { return narrowedSoundly(s, {3, 12}); }},
@@ -251,8 +230,8 @@ const std::vector<BadInput>& badInputs() {
       {"OffsetListDescending",
        [](Scene& s) {
          s.saveFile("hero.sav");
-         s.kept = records({12, 8, 3});
-         writeAll(s.file("offsets.bnm"), s.kept);
+         s.kept = recordBytes({12, 8, 3});
+         writeFile(s.file("offsets.bnm"), s.kept);
        },
        // Read forward once, a descending list meets only its first record again.
        {"-y", "{dir}/hero.sav"}, "search 1 7 and\n", false, 0, {"Narrowing"},
@@ -261,8 +240,8 @@ const std::vector<BadInput>& badInputs() {
       {"OffsetListWithDuplicates",
        [](Scene& s) {
          s.saveFile("hero.sav");
-         s.kept = records({3, 3, 8, 12, 12});
-         writeAll(s.file("offsets.bnm"), s.kept);
+         s.kept = recordBytes({3, 3, 8, 12, 12});
+         writeFile(s.file("offsets.bnm"), s.kept);
        },
        {"-y", "{dir}/hero.sav"}, "search 1 7 and\n", false, 0, {"Narrowing"},
        [](const Scene& s) { return narrowedSoundly(s, {3, 8, 12}); }},
@@ -270,7 +249,7 @@ const std::vector<BadInput>& badInputs() {
       {"UnreadableOffsetListPlainSearch",
        [](Scene& s) {
          s.saveFile("hero.sav");
-         writeAll(s.file("offsets.bnm"), records({3, 8}));
+         writeFile(s.file("offsets.bnm"), recordBytes({3, 8}));
          fs::permissions(s.file("offsets.bnm"), fs::perms::none);
        },
        {"-y", "{dir}/hero.sav"}, "search 1 7\nprint 5\n", true, 0, {"offsets\\.bnm", "long: 5 "},
@@ -279,8 +258,8 @@ const std::vector<BadInput>& badInputs() {
       {"UnreadableOffsetListNarrowing",
        [](Scene& s) {
          s.saveFile("hero.sav");
-         s.kept = records({3, 8});
-         writeAll(s.file("offsets.bnm"), s.kept);
+         s.kept = recordBytes({3, 8});
+         writeFile(s.file("offsets.bnm"), s.kept);
          fs::permissions(s.file("offsets.bnm"), fs::perms::none);
        },
        // Not "the previous list is empty": it names the list it cannot read.
@@ -306,13 +285,13 @@ const std::vector<BadInput>& badInputs() {
          static const char binary[] = "\x01\x02\xff binary \x00\x80 = \x7f\xfe\n";
          ini += std::string(binary, sizeof binary - 1);
          ini += "ConfirmPut = no";  // read although the file ends without a line feed
-         writeAll(s.file("brenmarw.ini"), ini);
+         writeFile(s.file("brenmarw.ini"), ini);
          s.kept = ini;
        },
        // No -y: only ConfirmPut = no lets the put write.
        {"{dir}/hero.sav"}, "put 1 0 99\n", false, 0, {"Writing 1 bytes"},
        [](const Scene& s) {
-         if (readAll(s.file("hero.sav"))[0] != 99) return std::string("the put did not write: ConfirmPut was not read");
+         if (readFile(s.file("hero.sav"))[0] != 99) return std::string("the put did not write: ConfirmPut was not read");
          return unchanged(s, "brenmarw.ini");
        }},
 
@@ -322,7 +301,7 @@ const std::vector<BadInput>& badInputs() {
          static const char binary[] = "\x01\xfe\x80 bin\x00" "ary\n";
          lng += std::string(binary, sizeof binary - 1);
          lng += "the last line has no line feed";
-         writeAll(s.file("english.lng"), lng);
+         writeFile(s.file("english.lng"), lng);
        },
        {}, "print 0x141\n", false, 0, {"long: 321 "}, [](const Scene&) { return std::string(); }},
 
@@ -331,11 +310,11 @@ const std::vector<BadInput>& badInputs() {
        [](const Scene&) { return std::string(); }},
 
       {"LanguageFileLackingNumbers",
-       [](Scene& s) { writeAll(s.file("english.lng"), languageFileUpTo(s.languageFile(), 60)); },
+       [](Scene& s) { writeFile(s.file("english.lng"), languageFileUpTo(s.languageFile(), 60)); },
        {}, "print 5\n", false, 1,
        {"\\b60\\b", "sorry\\. no language file \".*english\\.lng\"", "can`t run\\.\\.\\. press a key\\.\\.\\."},
        [](const Scene& s) {
-         return s.languageFile().size() > readAll(s.file("english.lng")).size() ? std::string()
+         return s.languageFile().size() > readFile(s.file("english.lng")).size() ? std::string()
                                                                                   : std::string("the file was not cut");
        }},
   };

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,32 +12,10 @@
 #include "core/interpreter.h"
 #include "core/offset_recorder.h"
 #include "core/settings.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace brenmarrow::test {
-
-inline std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-inline void writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// The records of an offset list file.
-inline std::vector<int32_t> listRecords(const std::string& path) {
-  std::string bytes = readFile(path);
-  std::vector<int32_t> out;
-  for (size_t i = 0; i + 4 <= bytes.size(); i += 4) {
-    uint32_t v = 0;
-    for (int b = 3; b >= 0; --b) v = (v << 8) | static_cast<uint8_t>(bytes[i + b]);
-    out.push_back(static_cast<int32_t>(v));
-  }
-  return out;
-}
 
 class InterpreterFixture : public ::testing::Test {
  protected:
@@ -66,6 +42,13 @@ class InterpreterFixture : public ::testing::Test {
     frontend.lines.clear();
     interpreter->interpret(line.c_str());
     return frontend.lines;
+  }
+
+  // Runs one line and checks the line it logged last.
+  void expectLastLine(const std::string& line, const std::string& lastLine) {
+    std::vector<std::string> lines = run(line);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), lastLine);
   }
 
   TempDir dir;

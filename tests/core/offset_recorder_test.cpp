@@ -4,37 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/fake_frontend.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace brenmarrow {
 namespace {
-
-std::vector<int32_t> recordsOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  std::string bytes = s.str();
-  std::vector<int32_t> out;
-  for (size_t i = 0; i + 4 <= bytes.size(); i += 4) {
-    uint32_t v = 0;
-    for (int b = 3; b >= 0; --b) v = (v << 8) | static_cast<uint8_t>(bytes[i + b]);
-    out.push_back(static_cast<int32_t>(v));
-  }
-  return out;
-}
-
-void writeRecords(const std::string& path, const std::vector<int32_t>& records, const std::string& tail = "") {
-  std::ofstream out(path, std::ios::binary);
-  for (int32_t r : records)
-    for (int b = 0; b < 4; ++b) out.put(static_cast<char>((static_cast<uint32_t>(r) >> (8 * b)) & 0xff));
-  out << tail;
-}
 
 class ViewSpy : public OffsetListView {
  public:
@@ -75,10 +53,10 @@ TEST_F(OffsetRecorderTest, StartsIdleOnAnEmptyCurrentList) {
 }
 
 TEST_F(OffsetRecorderTest, PlainPassesWriteTheirHitsAndEmptyThePreviousList) {
-  writeRecords(previous(), {1, 2});
+  test::writeFile(previous(), test::recordBytes({1, 2}));
   OffsetRecorder r(current().c_str(), previous().c_str(), frontend);
   pass(r, false, {3, 8, 12});
-  EXPECT_EQ(recordsOf(current()), (std::vector<int32_t>{3, 8, 12}));
+  EXPECT_EQ(test::listRecords(current()), (std::vector<int32_t>{3, 8, 12}));
   EXPECT_EQ(std::filesystem::file_size(previous()), 0u);
   EXPECT_EQ(r.recordCount(), 3);
   int32_t off = -1;
@@ -103,11 +81,11 @@ TEST_F(OffsetRecorderTest, NarrowingKeepsOnlyOffsetsThePreviousListHolds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.hits));
-    writeRecords(current(), c.previous);
+    test::writeFile(current(), test::recordBytes(c.previous));
     OffsetRecorder r(current().c_str(), previous().c_str(), frontend);
     pass(r, true, c.hits);
-    EXPECT_EQ(recordsOf(current()), c.kept);
-    EXPECT_EQ(recordsOf(previous()), c.previous);
+    EXPECT_EQ(test::listRecords(current()), c.kept);
+    EXPECT_EQ(test::listRecords(previous()), c.previous);
   }
   EXPECT_TRUE(frontend.messages.empty());
 }
@@ -117,8 +95,8 @@ TEST_F(OffsetRecorderTest, TwoNarrowingPassesNarrowTwice) {
   pass(r, false, {1, 2, 3, 4});
   pass(r, true, {2, 3, 4, 5});
   pass(r, true, {1, 3});
-  EXPECT_EQ(recordsOf(current()), (std::vector<int32_t>{3}));
-  EXPECT_EQ(recordsOf(previous()), (std::vector<int32_t>{2, 3, 4}));
+  EXPECT_EQ(test::listRecords(current()), (std::vector<int32_t>{3}));
+  EXPECT_EQ(test::listRecords(previous()), (std::vector<int32_t>{2, 3, 4}));
 }
 
 TEST_F(OffsetRecorderTest, NarrowingAnEmptyListShowsTheNoticeAndFindsNothing) {
@@ -142,11 +120,11 @@ TEST_F(OffsetRecorderTest, NarrowingAnEmptyListShowsTheNoticeAndFindsNothing) {
 }
 
 TEST_F(OffsetRecorderTest, OnlyWholeRecordsCount) {
-  writeRecords(current(), {5, 9}, "xy");
+  test::writeFile(current(), test::recordBytes({5, 9}, "xy"));
   OffsetRecorder r(current().c_str(), previous().c_str(), frontend);
   EXPECT_EQ(r.recordCount(), 2);
   pass(r, true, {5, 9, 10});
-  EXPECT_EQ(recordsOf(current()), (std::vector<int32_t>{5, 9}));
+  EXPECT_EQ(test::listRecords(current()), (std::vector<int32_t>{5, 9}));
 }
 
 TEST_F(OffsetRecorderTest, ListsLongerThanTheBuffersSurviveWhole) {
@@ -160,11 +138,11 @@ TEST_F(OffsetRecorderTest, ListsLongerThanTheBuffersSurviveWhole) {
   for (int32_t i = 0; i < 100000; i += 6) sixth.push_back(i);
   OffsetRecorder r(current().c_str(), previous().c_str(), frontend);
   pass(r, false, all);
-  EXPECT_EQ(recordsOf(current()), all);
+  EXPECT_EQ(test::listRecords(current()), all);
   pass(r, true, even);
-  EXPECT_EQ(recordsOf(current()), even);
+  EXPECT_EQ(test::listRecords(current()), even);
   pass(r, true, everyThird);
-  EXPECT_EQ(recordsOf(current()), sixth);
+  EXPECT_EQ(test::listRecords(current()), sixth);
 }
 
 TEST_F(OffsetRecorderTest, TheViewIsDetachedDuringAPass) {
@@ -205,7 +183,7 @@ TEST_F(OffsetRecorderTest, ListsThatCannotBeMovedOrReadAreReported) {
     std::filesystem::create_directories(dir.file("busy/inside"));
     std::filesystem::create_directories(dir.file("lists"));
     std::filesystem::create_directories(dir.file("dir-list"));
-    writeRecords(current(), {4, 5});
+    test::writeFile(current(), test::recordBytes({4, 5}));
     frontend.lines.clear();
     OffsetRecorder r(dir.file(c.current).c_str(), dir.file(c.previous).c_str(), frontend);
     pass(r, true, {4, 5});
@@ -213,7 +191,7 @@ TEST_F(OffsetRecorderTest, ListsThatCannotBeMovedOrReadAreReported) {
     EXPECT_NE(frontend.lines[0].find(c.said), std::string::npos) << frontend.lines[0];
     EXPECT_NE(frontend.lines[0].find(dir.path), std::string::npos) << frontend.lines[0];
     EXPECT_TRUE(frontend.messages.empty());
-    EXPECT_EQ(recordsOf(current()), (std::vector<int32_t>{4, 5}));
+    EXPECT_EQ(test::listRecords(current()), (std::vector<int32_t>{4, 5}));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/engine/offset_sink.h"
+#include "core/engine/scan_sinks.h"
 #include "core/interpreter_fixture.h"
 
 namespace brenmarrow {
@@ -16,11 +17,9 @@ namespace {
 
 using Offsets = std::vector<int32_t>;
 
-class CollectingSink : public OffsetSink {
- public:
-  void add(int32_t off) override { hits.push_back(off); }
-  Offsets hits;
-};
+using test::CollectingSink;
+using test::CompareCase;
+using test::ListSink;
 
 int32_t signedValue(const std::string& data, int64_t p, int width) {
   uint32_t v = 0;
@@ -65,12 +64,7 @@ TEST(CompareRangeTest, AgreesWithABruteForceComparison) {
   test::writeFile(dir.file("b"), b);
   HexFile fa(dir.file("a").c_str());
   HexFile fb(dir.file("b").c_str());
-  const struct {
-    CompareOp op;
-    int width;
-    int64_t start, end;
-    int32_t step;
-  } cases[] = {
+  const CompareCase cases[] = {
       {opNotEqual, 1, 0, 1 << 30, 1},
       {opLess, 2, 0, 1 << 30, 1},
       {opGreaterEqual, 4, 0, 1 << 30, 1},
@@ -83,27 +77,12 @@ TEST(CompareRangeTest, AgreesWithABruteForceComparison) {
       {opLess, 4, 1 << 30, 1 << 30, 1},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << operatorText(c.op) << " width=" << c.width << " start=" << c.start
-                                      << " end=" << c.end << " step=" << c.step);
+    SCOPED_TRACE(::testing::Message() << c);
     CollectingSink sink;
     compareRange(c.start, c.end, fa, fb, c.op, c.step, c.width, sink);
     EXPECT_EQ(sink.hits, bruteForce(a, b, c.width, c.op, c.start, c.end, c.step));
   }
 }
-
-// Keeps only the offsets of a list, as a narrowing pass does.
-class ListSink : public CollectingSink {
- public:
-  explicit ListSink(Offsets l) : list(std::move(l)) {}
-  bool restricted() const override { return true; }
-  int candidates(int32_t from, int32_t* out, int max) override {
-    int n = 0;
-    for (int32_t o : list)
-      if (o >= from && n < max && n < 2) out[n++] = o;  // two at a time: batches end often
-    return n;
-  }
-  Offsets list;
-};
 
 TEST(CompareRangeTest, ANarrowingComparisonLooksOnlyAtListedOffsets) {
   test::TempDir dir;

@@ -5,46 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/engine/compare.h"
 #include "core/engine/offset_sink.h"
+#include "core/engine/scan_sinks.h"
 #include "core/engine/search.h"
 #include "core/fake_frontend.h"
 #include "core/hex_file.h"
 #include "core/offset_recorder.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace brenmarrow {
 namespace {
 
-class CollectingSink : public OffsetSink {
- public:
-  void add(int32_t off) override { hits.push_back(off); }
-  std::vector<int32_t> hits;
-};
-
-std::string readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string recordsText(const std::vector<int32_t>& records, const std::string& tail = "") {
-  std::string bytes;
-  for (int32_t r : records)
-    for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>((static_cast<uint32_t>(r) >> (8 * b)) & 0xff));
-  return bytes + tail;
-}
+using test::CollectingSink;
+using test::CompareCase;
 
 // Previous lists of every shape a narrowing pass may meet.
 std::vector<std::pair<const char*, std::string>> previousLists(int32_t fileLength) {
@@ -68,16 +47,16 @@ std::vector<std::pair<const char*, std::string>> previousLists(int32_t fileLengt
   std::vector<int32_t> edges = {0, 3, 499, 500, 1000, 65530, 65545, 70000, 90000, fileLength - 2, fileLength - 1};
   return {
       {"empty", ""},
-      {"edges of the scanned ranges", recordsText(edges)},
-      {"every offset", recordsText(every)},
-      {"dense", recordsText(dense)},
-      {"sparse", recordsText(sparse)},
-      {"descending", recordsText(descending)},
-      {"each record twice", recordsText(twice)},
-      {"shuffled", recordsText(shuffled)},
-      {"negative records first", recordsText(negativeFirst)},
-      {"records past the end", recordsText(pastTheEnd)},
-      {"a partial record at the end", recordsText(dense, "\x01\x02")},
+      {"edges of the scanned ranges", test::recordBytes(edges)},
+      {"every offset", test::recordBytes(every)},
+      {"dense", test::recordBytes(dense)},
+      {"sparse", test::recordBytes(sparse)},
+      {"descending", test::recordBytes(descending)},
+      {"each record twice", test::recordBytes(twice)},
+      {"shuffled", test::recordBytes(shuffled)},
+      {"negative records first", test::recordBytes(negativeFirst)},
+      {"records past the end", test::recordBytes(pastTheEnd)},
+      {"a partial record at the end", test::recordBytes(dense, "\x01\x02")},
   };
 }
 
@@ -92,22 +71,22 @@ class NarrowingScanTest : public ::testing::Test {
     second = first;
     for (char& c : second)
       if (random() % 3 == 0) c = "\x00\x01\x80\x7f"[random() % 4];
-    writeBytes(dir.file("first"), first);
-    writeBytes(dir.file("second"), second);
+    test::writeFile(dir.file("first"), first);
+    test::writeFile(dir.file("second"), second);
   }
 
   // The list files after a narrowing pass over `previous`, in which `scan`
   // reports to the recorder's sink.
   template <class Scan>
   std::pair<std::string, std::string> narrowed(const std::string& previous, Scan scan) {
-    writeBytes(dir.file("offsets.bnm"), previous);
+    test::writeFile(dir.file("offsets.bnm"), previous);
     {
       OffsetRecorder recorder(dir.file("offsets.bnm").c_str(), dir.file("andoffs.bnm").c_str(), frontend);
       recorder.startAnd();
       scan(recorder);
       recorder.finish();
     }
-    return {readBytes(dir.file("offsets.bnm")), readBytes(dir.file("andoffs.bnm"))};
+    return {test::readFile(dir.file("offsets.bnm")), test::readFile(dir.file("andoffs.bnm"))};
   }
 
   // Checks the narrowing scan against the full scan, whose hits are walked
@@ -164,38 +143,32 @@ TEST_F(NarrowingScanTest, SearchRecordsWhatTheWalkRecords) {
 TEST_F(NarrowingScanTest, CompareRecordsWhatTheWalkRecords) {
   HexFile f1(dir.file("first").c_str());
   HexFile f2(dir.file("second").c_str());
-  const struct {
-    CompareOp op;
-    int width;
-    int64_t start, end;
-    int32_t step;
-  } cases[] = {
+  const CompareCase cases[] = {
       {opNotEqual, 1, 0, 1 << 30, 1}, {opLess, 2, 0, 1 << 30, 1},      {opGreaterEqual, 4, 0, 1 << 30, 1},
       {opEqual, 2, 5, 1 << 30, 3},    {opGreater, 1, 100, 90000, 2},   {opLessEqual, 4, 0, 1 << 30, 4},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "operator " << operatorText(c.op) << " width=" << c.width
-                                      << " start=" << c.start << " end=" << c.end << " step=" << c.step);
+    SCOPED_TRACE(::testing::Message() << c);
     expectSameLists([&](OffsetSink& sink) { compareRange(c.start, c.end, f1, f2, c.op, c.step, c.width, sink); });
   }
 }
 
 TEST_F(NarrowingScanTest, OnlyOffsetsInsideTheRangeAndOnItsStepsAreExamined) {
-  writeBytes(dir.file("ones"), std::string(100, '\x01'));
+  test::writeFile(dir.file("ones"), std::string(100, '\x01'));
   HexFile file(dir.file("ones").c_str());
-  const std::string previous = recordsText({2, 5, 9, 10, 20, 40, 99});
+  const std::string previous = test::recordBytes({2, 5, 9, 10, 20, 40, 99});
   auto lists = narrowed(previous, [&](OffsetRecorder& r) {
     RecorderSink sink(r);
     scanForValue(file, reinterpret_cast<const uint8_t*>("\x01"), 1, 5, 40, 5, sink);
   });
-  EXPECT_EQ(lists.first, recordsText({5, 10, 20}));
+  EXPECT_EQ(lists.first, test::recordBytes({5, 10, 20}));
   EXPECT_EQ(lists.second, previous);
 }
 
 TEST_F(NarrowingScanTest, ASearchStopsWhereTheFileHasShrunk) {
   HexFile file(dir.file("first").c_str());
   first.resize(100000);
-  writeBytes(dir.file("first"), first);  // shorter than when it was opened
+  test::writeFile(dir.file("first"), first);  // shorter than when it was opened
   expectSameLists([&](OffsetSink& sink) {
     scanForValue(file, reinterpret_cast<const uint8_t*>("\x01\x01"), 2, 0, 1 << 30, 1, sink);
   });

@@ -104,9 +104,7 @@ TEST_F(PutCommandTest, NothingIsWrittenOnAFailure) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    Lines lines = run(c.line);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), c.lastLine);
+    expectLastLine(c.line, c.lastLine);
     EXPECT_EQ(test::readFile(save), std::string(8, '.'));
   }
   EXPECT_TRUE(frontend.questions.empty());

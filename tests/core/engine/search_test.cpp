@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/engine/offset_sink.h"
+#include "core/engine/scan_sinks.h"
 #include "core/interpreter_fixture.h"
 
 namespace brenmarrow {
@@ -17,29 +18,8 @@ namespace {
 
 using Offsets = std::vector<int32_t>;
 
-class CollectingSink : public OffsetSink {
- public:
-  void add(int32_t off) override { hits.push_back(off); }
-  Offsets hits;
-};
-
-// Keeps only the offsets of a list, as a narrowing pass does.
-class ListSink : public CollectingSink {
- public:
-  explicit ListSink(Offsets l) : list(std::move(l)) {}
-  bool restricted() const override { return true; }
-  int candidates(int32_t from, int32_t* out, int max) override {
-    int n = 0;
-    for (int32_t o : list)
-      if (o >= from && n < max && n < 2) out[n++] = o;  // two at a time: batches end often
-    return n;
-  }
-  void add(int32_t off) override {
-    for (int32_t o : list)
-      if (o == off) hits.push_back(off);
-  }
-  Offsets list;
-};
+using test::CollectingSink;
+using test::ListSink;
 
 Offsets onlyListed(const Offsets& found, const Offsets& list) {
   Offsets out;
@@ -190,9 +170,7 @@ TEST_F(SearchCommandTest, FailuresLeaveTheListsUntouched) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    std::vector<std::string> lines = run(c.line);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), c.lastLine);
+    expectLastLine(c.line, c.lastLine);
     EXPECT_EQ(records(), (Offsets{0, 1}));
   }
 }

@@ -1,0 +1,49 @@
+// Sinks that catch what a scan reports, and the case of a comparison scan,
+// shared by the engine's scan tests.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+#include "core/engine/compare.h"
+#include "core/engine/offset_sink.h"
+
+namespace brenmarrow::test {
+
+// Every offset reported, in the order reported.
+class CollectingSink : public OffsetSink {
+ public:
+  void add(int32_t off) override { hits.push_back(off); }
+  std::vector<int32_t> hits;
+};
+
+// Offers the offsets of a list as candidates, as a narrowing pass does, and
+// collects whatever is reported, so a report of an unlisted offset shows.
+class ListSink : public CollectingSink {
+ public:
+  explicit ListSink(std::vector<int32_t> l) : list(std::move(l)) {}
+  bool restricted() const override { return true; }
+  int candidates(int32_t from, int32_t* out, int max) override {
+    int n = 0;
+    for (int32_t o : list)
+      if (o >= from && n < max && n < 2) out[n++] = o;  // two at a time: batches end often
+    return n;
+  }
+  std::vector<int32_t> list;
+};
+
+// One comparison scan: the relation, the value width and the offsets looked at.
+struct CompareCase {
+  CompareOp op;
+  int width;
+  int64_t start, end;
+  int32_t step;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const CompareCase& c) {
+  return out << "operator " << operatorText(c.op) << " width=" << c.width << " start=" << c.start << " end=" << c.end
+             << " step=" << c.step;
+}
+
+}  // namespace brenmarrow::test
