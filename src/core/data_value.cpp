@@ -166,4 +166,9 @@ void resize(DataValue& v, int16_t n) {
   v.length = n;
 }
 
+void shapeValue(DataValue& v, int16_t dataSize, bool motorola) {
+  if (dataSize != 0 && dataSize != v.length) resize(v, dataSize);
+  if (motorola) v = swapped(v);
+}
+
 }  // namespace brenmarrow

@@ -36,5 +36,8 @@ DataValue parseData(const XStr& word);
 DataValue swapped(const DataValue& v);
 // Cuts bytes off the end or pads the end with zero bytes to n (>= 1) bytes.
 void resize(DataValue& v, int16_t n);
+// The value as a command's options ask for it: resized to dataSize bytes
+// (0 keeps its length), then swapped when motorola is set.
+void shapeValue(DataValue& v, int16_t dataSize, bool motorola);
 
 }  // namespace brenmarrow

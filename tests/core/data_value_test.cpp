@@ -111,6 +111,25 @@ TEST(DataValueTest, ResizeCutsOrPadsTheEnd) {
   }
 }
 
+TEST(DataValueTest, ShapeValueResizesThenSwaps) {
+  const struct {
+    const char* word;
+    int16_t dataSize;
+    bool motorola;
+    const char* bytes;
+  } cases[] = {
+      {"1000", 0, false, "E8 03"},       {"1000", 0, true, "03 E8"},          {"1000", 4, true, "00 00 03 E8"},
+      {"100000", 2, true, "86 A0"},      {"5", 2, false, "05 00"},            {"\"abc\"", 4, true, "00 63 62 61"},
+      {"\"abc\"", 0, true, "61 62 63"}, {"5", 1, true, "05"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.word << " dataSize=" << c.dataSize << " motorola=" << c.motorola);
+    DataValue v = parseData(c.word);
+    shapeValue(v, c.dataSize, c.motorola);
+    EXPECT_EQ(hexOf(v), c.bytes);
+  }
+}
+
 TEST(DataValueTest, CopiesOwnTheirBytes) {
   DataValue a = parseData("\"hello\"");
   DataValue b(a);

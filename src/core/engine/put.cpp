@@ -81,8 +81,7 @@ void putCommand(Interpreter& in, const CommandArgs& args) {
   in.logf(lngStr(54), static_cast<long>(v.length));
   if (!in.parseOptions(3)) return;
   const Options& o = in.options;
-  if (o.optDataSize != 0 && o.optDataSize != v.length) resize(v, o.optDataSize);
-  if (o.optMotorola) v = swapped(v);
+  shapeValue(v, o.optDataSize, o.optMotorola != 0);
   if (static_cast<int64_t>(off) + v.length - 1 > largestOffset) {
     in.logf("Nothing written: %ld bytes at offset %ld would reach beyond offset 2147483647.",
             static_cast<long>(v.length), static_cast<long>(off));

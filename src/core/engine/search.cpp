@@ -119,8 +119,7 @@ void searchCommand(Interpreter& in, const CommandArgs& args) {
   in.logf(lngStr(43), static_cast<long>(v.length));
   if (!in.parseOptions(3)) return;
   Options& o = in.options;
-  if (o.optDataSize != 0 && o.optDataSize != v.length) resize(v, o.optDataSize);
-  if (o.optMotorola) v = swapped(v);
+  shapeValue(v, o.optDataSize, o.optMotorola != 0);
 
   if (o.optAnd)
     in.offsets.startAnd();
