@@ -109,8 +109,7 @@ std::optional<XStr> putOffsetText(const IniNode& line) {
 XStr offsetLineOffer(int32_t offset) { return XStr::format("= %ld", static_cast<long>(offset)); }
 
 XStr tableNotSavedText(const XStr& path) {
-  return XStr::format("The game table could not be written to %s; the change is lost when the program ends.",
-                      path);
+  return XStr::format("The game table could not be written to\n%s\nThe change is lost when the program ends.\n", path);
 }
 
 }  // namespace brenmarrow

@@ -71,7 +71,8 @@ std::optional<XStr> putOffsetText(const IniNode& line);
 // that the user types the label in front.
 XStr offsetLineOffer(int32_t offset);
 
-// The message shown when the table could not be written.
+// The message shown when the table could not be written: lines each ended
+// by a line feed, as message windows take them.
 XStr tableNotSavedText(const XStr& path);
 
 }  // namespace brenmarrow
