@@ -43,8 +43,9 @@ TGameViewer::TGameViewer(finalcut::FWidget* desktop, bool confirmDeletions)
 }
 
 TGameViewer::~TGameViewer() {
-  for (TGameWindow* w : windows) w->detach();
+  const std::vector<TGameWindow*> open = std::move(windows);
   windows.clear();
+  for (TGameWindow* w : open) w->detach();
   list.forget();
 }
 
@@ -139,26 +140,30 @@ void TGameViewer::editGame() {
 // by its place among the headers (the file holds exactly what memory held).
 // A window whose header was deleted, or turned into another kind of line,
 // closes. When the file could not be written, memory keeps the change and
-// is not read back.
+// is not read back; the headers are then the same nodes.
 void TGameViewer::afterChange(TableChange change) {
   if (change == TableChange::none) return;
   std::vector<std::pair<TGameWindow*, int>> places;
   for (TGameWindow* w : windows) places.emplace_back(w, headerIndex(ini, w->game()));
   list.nodes.clear();
-  if (change == TableChange::saved) {
-    ini.load(XStr(ini.path));
-  } else {
-    reportUnsaved(change);
-  }
+  if (change == TableChange::saved) ini.load(XStr(ini.path));
   list.showRows(collectGames(ini, list.nodes));
+  // Every window lets go of the old lines before any of them closes: closing
+  // moves the focus, which redraws windows.
+  std::vector<TGameWindow*> gone;
   for (const auto& [window, place] : places) {
     IniNode* header = headerAt(ini, place);
     if (header) {
       window->rebind(header);
     } else {
-      window->close();  // leaves the list of windows, forgets its lines
+      window->detach();
+      gone.push_back(window);
     }
   }
+  for (TGameWindow* window : gone) window->close();
+  // Only now: the message window redraws the screen, and no list may show
+  // a line that is gone.
+  reportUnsaved(change);
 }
 
 void TGameViewer::showAndFocus() {

@@ -175,9 +175,9 @@ void TGameWindow::editLine() {
 // and hold the line just removed.
 void TGameWindow::afterChange(TableChange change, const IniNode* focus) {
   if (change == TableChange::none || !viewer) return;
-  viewer->reportUnsaved(change);
   viewer->linesChanged();
   if (focus) list.focusNode(focus);
+  viewer->reportUnsaved(change);  // its message redraws: every list is current by now
 }
 
 }  // namespace brenmarrow

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# A game table that cannot be written is reported, not passed over: the
+# change is shown and kept for the run, and a message says the file could
+# not be written. (Here dudiza_d.ini is a directory: it reads as an empty
+# table and cannot be created as a file.)
+. "$(dirname "$0")/lib.sh"
+bm_setup
+alt() { bm_keys "M-$1"; sleep 0.3; }
+mkdir "$BM_DIR/dudiza_d.ini"
+
+bm_start
+bm_wait_for "Game viewer"
+alt w; bm_keys Up Enter
+bm_wait_active "Game viewer"
+alt a
+bm_wait_for "Game name"
+bm_type 'Game X'
+bm_keys Enter
+bm_wait_for "could not be written"
+bm_expect "│ [Game X]"
+bm_keys Enter
+bm_wait_gone "could not be written"
+bm_keys M-x
+bm_wait_exit 0
+bm_pass
