@@ -5,6 +5,7 @@
 #include "core/program_info.h"
 #include "core/support/out_str.h"
 #include "ui/cmd_dialog.h"
+#include "ui/compare_dialog.h"
 #include "ui/console.h"
 #include "ui/desktop.h"
 #include "ui/display_text.h"
@@ -14,7 +15,9 @@
 #include "ui/menu_bar.h"
 #include "ui/message_window.h"
 #include "ui/offset_viewer.h"
+#include "ui/put_dialog.h"
 #include "ui/run_system.h"
+#include "ui/search_dialog.h"
 #include "ui/status_line.h"
 #include "ui/terminal_keys.h"
 #include "ui/tv_theme.h"
@@ -91,6 +94,13 @@ void TMainApp::attach(TConsole* theConsole, FileWindowTable* fileWindows, TOffse
       if (putDialog) putDialog(offsetText);
     };
   }
+  const CommandSink run = [this](const XStr& line) {
+    if (console) console->execute(line);
+  };
+  const auto slot = [this] { return files ? files->currentWin : 0; };
+  searchDialog = [this, run, slot] { brenmarrow::searchDialog(*this, slot(), run); };
+  compareDialog = [this, run, slot] { brenmarrow::compareDialog(*this, slot(), run); };
+  putDialog = [this, run, slot](const XStr& offsetText) { brenmarrow::putDialog(*this, slot(), offsetText, run); };
 }
 
 void TMainApp::execute(const char* line) {

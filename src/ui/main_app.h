@@ -79,8 +79,8 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   // Gives the screen to another program until it ends; its exit status.
   int runProgram(const std::vector<XStr>& argv);
 
-  // The search, compare and put dialogs are not built yet; whoever builds
-  // them sets these. Until then their commands do nothing.
+  // The search, compare and put dialogs (set by attach); putDialog takes
+  // an offset text to show, or the empty text for none.
   std::function<void()> searchDialog;
   std::function<void()> compareDialog;
   std::function<void(const XStr& offsetText)> putDialog;

@@ -1,0 +1,90 @@
+#include "ui/compare_dialog.h"
+
+#include <vector>
+
+#include "core/dialog_commands.h"
+#include "core/support/out_str.h"
+#include "ui/desktop.h"
+#include "ui/main_app.h"
+#include "ui/record_dialog.h"
+
+namespace brenmarrow {
+
+namespace {
+
+std::vector<XStr> operatorLabels() {
+  std::vector<XStr> labels;
+  for (int i = 0; i < compareOperatorCount; i++) labels.emplace_back(compareOperatorLabel(i));
+  return labels;
+}
+
+class TCompareDialog final : public TRecordDialog {
+ public:
+  explicit TCompareDialog(finalcut::FWidget* desktop)
+      : TRecordDialog{desktop, lngStr(95), fromCorners(20, 6, 60, 25)} {
+    file1 = addLine(8, 1, 12, 2, 5);
+    addLabel(1, 1, 7, 2, lngStr(96), file1);
+    file2 = addLine(33, 1, 38, 2, 5);
+    addLabel(27, 1, 32, 2, lngStr(97), file2);
+    start = addLine(10, 12, 17, 13, 10);
+    addLabel(1, 12, 10, 13, lngStr(110), start);
+    stop = addLine(10, 14, 17, 15, 10);
+    addLabel(1, 14, 10, 15, lngStr(111), stop);
+    op = addRadioButtons(15, 2, 23, 8, operatorLabels());
+    addLabel(15, 1, 25, 2, lngStr(98), op);
+    alignment = addLine(33, 3, 38, 4, 5);
+    addLabel(27, 3, 32, 4, lngStr(59), alignment);
+    options = addCheckBoxes(2, 9, 21, 11, {lngStr(61), lngStr(62)});
+    addLabel(2, 8, 21, 9, lngStr(60), options);
+    dataSize = addRadioButtons(25, 7, 38, 11, {lngStr(64), lngStr(65), lngStr(66), lngStr(67)});
+    addLabel(25, 6, 38, 7, lngStr(63), dataSize);
+    addButtons(15, 28, 16, 10);
+    file1->setFocus();
+  }
+
+  void setData(const void* data) override {
+    const auto& r = *static_cast<const CompareRecord*>(data);
+    showLine(file1, r.file1);
+    showLine(file2, r.file2);
+    showLine(start, r.start);
+    showLine(stop, r.stop);
+    op->setIndex(r.op);
+    showLine(alignment, r.alignment);
+    options->setBits(r.options);
+    dataSize->setIndex(r.dataSize);
+  }
+
+  void getData(void* data) const override {
+    auto& r = *static_cast<CompareRecord*>(data);
+    readLine(file1, r.file1, sizeof r.file1);
+    readLine(file2, r.file2, sizeof r.file2);
+    readLine(start, r.start, sizeof r.start);
+    readLine(stop, r.stop, sizeof r.stop);
+    r.op = op->index();
+    readLine(alignment, r.alignment, sizeof r.alignment);
+    r.options = options->bits();
+    r.dataSize = dataSize->index();
+  }
+
+ private:
+  finalcut::FLineEdit* file1;
+  finalcut::FLineEdit* file2;
+  finalcut::FLineEdit* start;
+  finalcut::FLineEdit* stop;
+  TCluster* op;
+  finalcut::FLineEdit* alignment;
+  TCluster* options;
+  TCluster* dataSize;
+};
+
+}  // namespace
+
+void compareDialog(TMainApp& mainApp, int currentWin, const CommandSink& execute) {
+  CompareRecord& record = compareRecord();
+  setSlotField(record.file1, currentWin);
+  setSlotField(record.file2, currentWin);
+  if (runRecordDialog<TCompareDialog>(mainApp.desktop(), record) == cmCancel) return;
+  execute(composeCompare(record));
+}
+
+}  // namespace brenmarrow

@@ -1,0 +1,81 @@
+// The base of the dialogs that fill a data record (search, put, compare):
+// input lines, labels that focus the control before them, check-box and
+// radio-button clusters, and the OK and Cancel buttons, all placed at the
+// classic window coordinates they were laid out in. Enter in a field or a
+// cluster is the default button (OK), as in the classic dialogs.
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/support/xstr.h"
+#include "ui/cmd_dialog.h"
+#include "ui/geometry.h"
+#include "ui/window_list.h"
+
+#include <final/final.h>
+
+namespace brenmarrow {
+
+// A cluster of check boxes or radio buttons: items of the dialog, one to a
+// row; radio buttons uncheck each other. (FINAL CUT's button group is a
+// scrolling view that keeps a frame's room around its items, so the items
+// would not sit where the layout puts them.)
+class TCluster {
+ public:
+  std::vector<finalcut::FToggleButton*> items;
+
+  // Check boxes: bit i is item i.
+  uint16_t bits() const;
+  void setBits(uint16_t bits);
+  // Radio buttons: the checked item; an index outside gives the first.
+  uint16_t index() const;
+  void setIndex(uint16_t index);
+};
+
+class TRecordDialog : public CmdDialog {
+ public:
+  // windowBounds: the classic window's corners on the desktop; the FINAL
+  // CUT dialog is one row taller for its own title bar row.
+  TRecordDialog(finalcut::FWidget* desktop, const XStr& title, const Rect& windowBounds);
+  ~TRecordDialog() override;
+
+ protected:
+  // Controls at classic bounds relative to the window (corner form: a
+  // inclusive, b exclusive). maxLength counts the terminating zero, as the
+  // record's field size does.
+  finalcut::FLineEdit* addLine(int ax, int ay, int bx, int by, int maxLength);
+  // A label in tilde markup whose hot key focuses target.
+  void addLabel(int ax, int ay, int bx, int by, const XStr& text, finalcut::FWidget* target);
+  void addLabel(int ax, int ay, int bx, int by, const XStr& text, const TCluster* target);
+  TCluster* addCheckBoxes(int ax, int ay, int bx, int by, const std::vector<XStr>& items);
+  TCluster* addRadioButtons(int ax, int ay, int bx, int by, const std::vector<XStr>& items);
+  // OK (the default) and Cancel, each one row high over its shadow row.
+  void addButtons(int okX, int cancelX, int y, int width);
+
+  static void readLine(const finalcut::FLineEdit* line, char* field, std::size_t size);
+  static void showLine(finalcut::FLineEdit* line, const char* field);
+
+ private:
+  template <typename Item>
+  TCluster* addCluster(int ax, int ay, int bx, const std::vector<XStr>& items);
+  std::vector<std::unique_ptr<TCluster>> clusters;
+  std::vector<std::pair<finalcut::FWidget*, finalcut::FLabel*>> labelled;
+};
+
+// Runs a dialog of type D (constructed from the desktop) modally with a
+// data record: loads it, and stores the fields back unless the dialog was
+// cancelled. The focus is taken before the dialog exists and given back
+// after it is gone. The command that ended it.
+template <typename D, typename Record>
+Command runRecordDialog(finalcut::FWidget* desktop, Record& record) {
+  const ModalScope keepFocus;
+  D dialog{desktop};
+  dialog.setData(&record);
+  const Command result = dialog.execute();
+  if (result != cmCancel) dialog.getData(&record);
+  return result;
+}
+
+}  // namespace brenmarrow

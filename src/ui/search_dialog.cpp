@@ -1,0 +1,76 @@
+#include "ui/search_dialog.h"
+
+#include "core/dialog_commands.h"
+#include "core/support/out_str.h"
+#include "ui/desktop.h"
+#include "ui/main_app.h"
+#include "ui/record_dialog.h"
+
+namespace brenmarrow {
+
+namespace {
+
+class TSearchDialog final : public TRecordDialog {
+ public:
+  explicit TSearchDialog(finalcut::FWidget* desktop)
+      : TRecordDialog{desktop, lngStr(56), fromCorners(20, 6, 60, 22)} {
+    value = addLine(7, 1, 38, 2, 128);
+    addLabel(1, 1, 6, 2, lngStr(57), value);
+    file = addLine(7, 3, 12, 4, 5);
+    addLabel(1, 3, 6, 4, lngStr(58), file);
+    alignment = addLine(33, 3, 38, 4, 5);
+    addLabel(27, 3, 32, 4, lngStr(59), alignment);
+    start = addLine(10, 9, 17, 10, 10);
+    addLabel(1, 9, 10, 10, lngStr(110), start);
+    stop = addLine(10, 11, 17, 12, 10);
+    addLabel(1, 11, 10, 12, lngStr(111), stop);
+    options = addCheckBoxes(2, 6, 21, 8, {lngStr(61), lngStr(62)});
+    addLabel(2, 5, 21, 6, lngStr(60), options);
+    dataSize = addRadioButtons(25, 6, 38, 10, {lngStr(64), lngStr(65), lngStr(66), lngStr(67)});
+    addLabel(25, 5, 38, 6, lngStr(63), dataSize);
+    addButtons(15, 28, 13, 10);
+    value->setFocus();
+  }
+
+  void setData(const void* data) override {
+    const auto& r = *static_cast<const SearchRecord*>(data);
+    showLine(value, r.value);
+    showLine(file, r.file);
+    showLine(alignment, r.alignment);
+    showLine(start, r.start);
+    showLine(stop, r.stop);
+    options->setBits(r.options);
+    dataSize->setIndex(r.dataSize);
+  }
+
+  void getData(void* data) const override {
+    auto& r = *static_cast<SearchRecord*>(data);
+    readLine(value, r.value, sizeof r.value);
+    readLine(file, r.file, sizeof r.file);
+    readLine(alignment, r.alignment, sizeof r.alignment);
+    readLine(start, r.start, sizeof r.start);
+    readLine(stop, r.stop, sizeof r.stop);
+    r.options = options->bits();
+    r.dataSize = dataSize->index();
+  }
+
+ private:
+  finalcut::FLineEdit* value;
+  finalcut::FLineEdit* file;
+  finalcut::FLineEdit* alignment;
+  finalcut::FLineEdit* start;
+  finalcut::FLineEdit* stop;
+  TCluster* options;
+  TCluster* dataSize;
+};
+
+}  // namespace
+
+void searchDialog(TMainApp& mainApp, int currentWin, const CommandSink& execute) {
+  SearchRecord& record = searchRecord();
+  setSlotField(record.file, currentWin);
+  if (runRecordDialog<TSearchDialog>(mainApp.desktop(), record) == cmCancel) return;
+  execute(composeSearch(record));
+}
+
+}  // namespace brenmarrow
