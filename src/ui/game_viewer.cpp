@@ -114,8 +114,12 @@ void TGameViewer::addGame() {
   const TableChange change = brenmarrow::addGame(ini, current, name);
   if (change == TableChange::none) return;
   // The new game is the header after the current one, or the last one.
-  PtrArray games;
-  const int added = current ? headerIndex(ini, current) + 1 : (collectGames(ini, games), games.count() - 1);
+  int added = headerIndex(ini, current) + 1;
+  if (!current) {
+    PtrArray games;
+    collectGames(ini, games);
+    added = games.count() - 1;
+  }
   afterChange(change);
   list.focusItem(static_cast<std::size_t>(std::max(added, 0)));
   list.redraw();
