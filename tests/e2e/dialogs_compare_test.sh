@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# F4 opens the compare dialog with both file fields on the current slot; OK
+# composes the compare line, which runs and fills the offset viewer. The
+# next opening keeps the accepted operator and options; Esc sends nothing.
+. "$(dirname "$0")/lib.sh"
+bm_setup
+alt() { bm_keys "M-$1"; sleep 0.3; }
+slow() { for key in "$@"; do bm_keys "$key"; sleep 0.2; done; }
+printf 'ABCDEFGH' > "$BM_WORK/a.sav"
+printf 'ABCXEFGY' > "$BM_WORK/b.sav"
+
+bm_start a.sav b.sav
+bm_wait_for "2 b.sav"
+bm_keys F4
+bm_wait_for "Data size"
+# The second file opened last is the current slot.
+bm_expect "First   2 "
+bm_expect "With   2 "
+bm_keys BSpace
+bm_type "1"
+bm_keys Enter
+bm_wait_for "│ 2         │"
+bm_keys F8
+bm_wait_for "* compare 1 != 2 alignment=1 start=0 stop=0"
+bm_expect "Comparing"
+
+# Again: "==" through the operator label, 1 byte through the size label.
+bm_keys F4
+bm_wait_for "Data size"
+alt e
+slow Space
+alt z
+slow Tab Space
+bm_keys Enter
+bm_keys F8
+line=$(bm_screen | grep -o '\* compare [0-9] == [0-9] dataSize=1 alignment=1 start=0 stop=0' || true)
+for _ in $(seq 50); do
+  [ -n "$line" ] && break
+  sleep 0.1
+  line=$(bm_screen | grep -o '\* compare [0-9] == [0-9] dataSize=1 alignment=1 start=0 stop=0' || true)
+done
+[ -n "$line" ] || bm_fail "no compare line with == and dataSize=1"
+
+# The accepted operator and size are shown again; Esc sends nothing.
+bm_keys F4
+bm_wait_for "Data size"
+bm_expect "(•) =="
+bm_expect "(•) 1 byte"
+bm_keys Escape
+bm_wait_gone "Data size"
+bm_keys F8
+# The two F8 echoes follow the last comparison with nothing between them.
+after_compare() { bm_screen | grep -A2 -F "Comparing b.sav == b.sav" | tail -2 | grep -cF "* show con out" || true; }
+for _ in $(seq 50); do
+  [ "$(after_compare)" = 2 ] && break
+  sleep 0.1
+done
+[ "$(after_compare)" = 2 ] || bm_fail "a cancelled dialog sent a line"
+bm_keys M-x
+bm_wait_exit 0
+bm_pass

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Shift-F4 opens the put dialog; OK composes the put line, which asks first
+# (ConfirmPut) and writes the file on Yes. The offset viewer's Put button
+# opens the dialog with the focused offset. Esc sends nothing.
+. "$(dirname "$0")/lib.sh"
+bm_setup
+alt() { bm_keys "M-$1"; sleep 0.3; }
+window_menu() { alt w; bm_keys "$1"; sleep 0.3; }
+bytes() { od -An -tx1 -j "$1" -N "$2" "$BM_WORK/game.sav" | tr -d ' \n'; }
+bm_settings "ConfirmPut=1"
+printf 'ABCDEFGHIJKLMNOP' > "$BM_WORK/game.sav"
+
+bm_start game.sav
+bm_wait_for "1 game.sav"
+bm_keys S-F4
+bm_wait_for "Data size"
+bm_expect "File   1"
+bm_type "0x5a"
+alt e
+bm_keys BSpace
+bm_type "3"
+bm_keys Enter
+bm_wait_for "Write the value into the file now?"
+bm_keys Enter
+bm_wait_gone "Write the value into the file now?"
+bm_keys F8
+bm_wait_for "* put 1 3 0x5a"
+[ "$(bytes 0 5)" = "4142435a45" ] || bm_fail "the put did not write Z at 3: $(bytes 0 5)"
+
+# From the offset viewer: a search lists 11 ('L'); Put opens the dialog on it.
+window_menu i
+bm_type 'search 1 0x4c'
+bm_keys Enter
+bm_wait_for "│ 11        │"
+window_menu f
+alt p
+bm_wait_for "Data size"
+bm_expect "Offset     11 "
+bm_expect "Data   0x5a "
+bm_keys BSpace BSpace BSpace BSpace
+bm_type "0x4142"
+bm_keys Enter
+bm_wait_for "Write the value into the file now?"
+bm_keys Enter
+bm_wait_gone "Write the value into the file now?"
+bm_keys F8
+bm_wait_for "* put 1 11 0x4142"
+[ "$(bytes 11 2)" = "4241" ] || bm_fail "the put did not write 0x4142 at 11: $(bytes 11 2)"
+
+# From the menu key again: the last offset and value; motorola and 2 bytes.
+bm_keys S-F4
+bm_wait_for "Data size"
+bm_expect "Offset     11 "
+bm_expect "Data   0x4142 "
+alt m
+# The data size label focuses the first button; two on is "2 bytes".
+alt z
+for key in Tab Tab Space; do bm_keys "$key"; sleep 0.2; done
+bm_keys Enter
+bm_wait_for "Write the value into the file now?"
+bm_keys Enter
+bm_wait_gone "Write the value into the file now?"
+bm_keys F8
+bm_wait_for "* put 1 11 0x4142 motorola dataSize=2"
+[ "$(bytes 11 2)" = "4142" ] || bm_fail "the motorola put did not write 41 42 at 11: $(bytes 11 2)"
+
+# Esc after editing: nothing is sent; the next opening shows the accepted fields.
+bm_keys S-F4
+bm_wait_for "Data size"
+bm_expect "Offset     11 "
+bm_type "99"
+bm_keys Escape
+bm_wait_gone "Data size"
+bm_keys S-F4
+bm_wait_for "Data size"
+bm_expect "Data   0x4142 "
+bm_keys Escape
+bm_wait_gone "Data size"
+bm_keys F8
+bm_wait_count "* show con out" 3
+bm_expect_not "99"
+[ "$(bm_screen | grep -c '\* put')" = 1 ] || bm_fail "a cancelled dialog sent a line"
+[ "$(bytes 0 16)" = "4142435a45464748494a4b41424e4f50" ] || bm_fail "the file changed: $(bytes 0 16)"
+bm_keys M-x
+bm_wait_exit 0
+bm_pass
