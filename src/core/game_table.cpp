@@ -15,6 +15,10 @@ bool appendRow(PtrArray& nodes, IniNode* node) {
   return true;
 }
 
+// The header after h, or null. nextSection starts from the first line when
+// given null, so the walk must stop by itself after the last line.
+IniNode* nextHeader(const IniFile& ini, const IniNode* h) { return h->next ? ini.nextSection(h->next) : nullptr; }
+
 TableChange write(const IniFile& ini) { return ini.save(ini.path) ? TableChange::saved : TableChange::saveFailed; }
 
 IniNode* lastLine(const IniFile& ini) {
@@ -28,7 +32,7 @@ IniNode* lastLine(const IniFile& ini) {
 int collectGames(const IniFile& ini, PtrArray& nodes) {
   nodes.clear();
   int widest = 0;
-  for (IniNode* h = ini.nextSection(); h; h = ini.nextSection(h->next)) {
+  for (IniNode* h = ini.nextSection(); h; h = nextHeader(ini, h)) {
     if (!appendRow(nodes, h)) break;
     if (nameLength(h) > widest) widest = nameLength(h);
   }
@@ -53,7 +57,7 @@ IniNode* lastLineOfGame(IniNode* section) {
 
 int headerIndex(const IniFile& ini, const IniNode* node) {
   int index = 0;
-  for (IniNode* h = ini.nextSection(); h; h = ini.nextSection(h->next), ++index)
+  for (IniNode* h = ini.nextSection(); h; h = nextHeader(ini, h), ++index)
     if (h == node) return index;
   return -1;
 }
@@ -61,7 +65,7 @@ int headerIndex(const IniFile& ini, const IniNode* node) {
 IniNode* headerAt(const IniFile& ini, int index) {
   if (index < 0) return nullptr;
   IniNode* h = ini.nextSection();
-  for (int i = 0; h && i < index; ++i) h = ini.nextSection(h->next);
+  for (int i = 0; h && i < index; ++i) h = nextHeader(ini, h);
   return h;
 }
 

@@ -72,6 +72,8 @@ TEST_F(GameTableTest, ListsGamesAndTheirLinesButNoLineBeforeTheFirstHeader) {
       {"Top = 1\n; only lines before any header\n", {}, 0, {}, {}},
       {"[Empty]\n[Longer name]\nKey\n", {"[Empty]", "[Longer name]"}, 11, {{}, {"Key = "}}, {0, 3}},
       {"[]\n=5\n", {"[]"}, 0, {{" = 5"}}, {0}},
+      {"; a header as the last line\n[Last]\n", {"[Last]"}, 4, {{}}, {0}},
+      {"[A]\nx = 1\n[B]\n", {"[A]", "[B]"}, 1, {{"x = 1"}, {}}, {1, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -105,6 +107,9 @@ TEST_F(GameTableTest, EveryChangeWritesTheWholeFileAtOnce) {
       {"without a game the new one goes after the lines before any header", "; top\nKey = 1\n",
        [](GameTableTest& t) { return addGame(t.ini, nullptr, "First"); }, TableChange::saved,
        "; top\nKey = 1\n[First]\n"},
+      {"add a game after a game that ends the file", "[Game A]\n",
+       [](GameTableTest& t) { return addGame(t.ini, t.game(0), "Game X"); }, TableChange::saved,
+       "[Game A]\n[Game X]\n"},
       {"add a game to an empty table", "",
        [](GameTableTest& t) { return addGame(t.ini, nullptr, "First"); }, TableChange::saved, "[First]\n"},
       {"an empty name changes nothing", sample,
@@ -170,6 +175,7 @@ TEST_F(GameTableTest, HeadersAreFoundAgainByPosition) {
   EXPECT_EQ(headerIndex(ini, game(1)), 1);
   EXPECT_EQ(headerIndex(ini, ini.head), -1);
   EXPECT_EQ(headerIndex(ini, nullptr), -1);
+  EXPECT_EQ(headerIndex(ini, lineOf(1, 0)), -1);  // the last line
   EXPECT_EQ(headerAt(ini, 2), nullptr);
   EXPECT_EQ(headerAt(ini, -1), nullptr);
   EXPECT_EQ(lastLineOfGame(game(0)), lineOf(0, 2));
