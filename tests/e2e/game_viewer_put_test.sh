@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Put (or Enter) in a game window opens the put dialog at the focused line's
+# offset, so a known value is written again without searching; on a line
+# whose value is no offset (a comment here) it does nothing.
+. "$(dirname "$0")/lib.sh"
+bm_setup
+alt() { bm_keys "M-$1"; sleep 0.3; }
+games_window() { alt w; bm_keys Up Enter; bm_wait_active "Game viewer"; }
+bytes() { od -An -tx1 -j "$1" -N "$2" "$BM_WORK/game.sav" | tr -d ' \n'; }
+bm_settings "ConfirmPut=0"
+printf 'ABCDEFGHIJKLMNOP' > "$BM_WORK/game.sav"
+printf '%s\n' '[Hero]' 'Gold = 3' '; note' > "$BM_DIR/dudiza_d.ini"
+
+bm_start game.sav
+bm_wait_for "1 game.sav"
+games_window
+bm_keys Enter
+bm_wait_active "Hero"
+bm_wait_for "│ Gold = 3"
+# The comment: Put does nothing.
+bm_keys Down Enter
+sleep 0.5
+bm_expect_not "Data size"
+# Gold: the dialog opens at its offset.
+bm_keys Up Enter
+bm_wait_for "Data size"
+bm_expect "Offset     3 "
+bm_type "0x5a"
+bm_keys Enter
+bm_wait_gone "Data size"
+bm_keys F8
+bm_wait_for "* put 1 3 0x5a"
+[ "$(bytes 0 5)" = "4142435a45" ] || bm_fail "the put did not write Z at 3: $(bytes 0 5)"
+
+bm_keys M-x
+bm_wait_exit 0
+bm_pass
