@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/support/out_str.h"
+#include "ui/hotkey_text.h"
 
 namespace brenmarrow {
 
@@ -58,12 +59,40 @@ void TCluster::setIndex(uint16_t i) {
   for (std::size_t n = 0; n < items.size(); n++) items[n]->setChecked(n == i);
 }
 
+bool TCluster::press(char hotkey) {
+  for (std::size_t i = 0; i < items.size(); i++) {
+    if (hotkeys[i] != hotkey) continue;
+    items[i]->setFocus();
+    if (radio)
+      setIndex(static_cast<uint16_t>(i));
+    else
+      items[i]->setChecked(!items[i]->isChecked());
+    for (auto* item : items) item->redraw();
+    return true;
+  }
+  return false;
+}
+
 TRecordDialog::TRecordDialog(finalcut::FWidget* desktop, const XStr& title, const Rect& windowBounds)
     : CmdDialog{desktop, title, dialogBounds(windowBounds)} {}
 
 TRecordDialog::~TRecordDialog() {
   // A label hooks its target's destruction and never lets go.
   for (auto& [target, label] : labelled) target->delCallback(static_cast<finalcut::FLabel*>(label));
+}
+
+void TRecordDialog::onKeyPress(finalcut::FKeyEvent* ev) {
+  const auto k = static_cast<unsigned>(ev->key());
+  const auto first = static_cast<unsigned>(finalcut::FKey::Meta_1);
+  if (k >= first && k <= static_cast<unsigned>(finalcut::FKey::Meta_9)) {
+    const char digit = static_cast<char>('1' + (k - first));
+    for (auto& cluster : clusters)
+      if (cluster->press(digit)) {
+        ev->accept();
+        return;
+      }
+  }
+  CmdDialog::onKeyPress(ev);
 }
 
 finalcut::FLineEdit* TRecordDialog::addLine(int ax, int ay, int bx, int by, int maxLength) {
@@ -91,6 +120,7 @@ TCluster* TRecordDialog::addCluster(int ax, int ay, int bx, const std::vector<XS
     place(*item, ax, row, bx, row + 1);
     row++;
     cluster->items.push_back(item);
+    cluster->hotkeys.push_back(hotkeyLetter(text.c_str()));
   }
   return cluster;
 }
@@ -106,6 +136,7 @@ TCluster* TRecordDialog::addCheckBoxes(int ax, int ay, int bx, int, const std::v
 
 TCluster* TRecordDialog::addRadioButtons(int ax, int ay, int bx, int, const std::vector<XStr>& texts) {
   TCluster* cluster = addCluster<RadioButton>(ax, ay, bx, texts);
+  cluster->radio = true;
   for (auto* item : cluster->items)
     item->addCallback("toggled", [cluster, item] {
       if (!item->isChecked()) return;

@@ -25,6 +25,8 @@ namespace brenmarrow {
 class TCluster {
  public:
   std::vector<finalcut::FToggleButton*> items;
+  std::vector<char> hotkeys;  // lower-case hot-key letter of each item, or 0
+  bool radio = false;
 
   // Check boxes: bit i is item i.
   uint16_t bits() const;
@@ -32,6 +34,9 @@ class TCluster {
   // Radio buttons: the checked item; an index outside gives the first.
   uint16_t index() const;
   void setIndex(uint16_t index);
+  // Alt with an item's hot key: focuses the item and checks (radio) or
+  // toggles (check box) it. False when no item has that key.
+  bool press(char hotkey);
 };
 
 class TRecordDialog : public CmdDialog {
@@ -42,6 +47,10 @@ class TRecordDialog : public CmdDialog {
   ~TRecordDialog() override;
 
  protected:
+  // FINAL CUT gives digit hot keys ("~2~ bytes") no accelerator; the dialog
+  // takes Alt-digit for them.
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+
   // Controls at classic bounds relative to the window (corner form: a
   // inclusive, b exclusive). maxLength counts the terminating zero, as the
   // record's field size does.

@@ -14,24 +14,24 @@ bm_wait_for "2 b.sav"
 bm_keys F4
 bm_wait_for "Data size"
 # The second file opened last is the current slot.
-bm_expect "First   2 "
-bm_expect "With   2 "
+bm_wait_for "First   2 "
+bm_wait_for "With   2 "
 bm_keys BSpace
 bm_type "1"
 bm_keys Enter
 bm_wait_for "│ 2         │"
 bm_keys F8
 bm_wait_for "* compare 1 != 2 alignment=1 start=0 stop=0"
-bm_expect "Comparing"
+bm_wait_for "Comparing a.sav != b.sav"
 
-# Again: "==" through the operator label, 1 byte through the size label.
+# Again: "==" through the operator label, 1 byte by its hot key Alt-1.
 bm_keys F4
 bm_wait_for "Data size"
 alt e
 slow Space
-alt z
-slow Tab Space
+alt 1
 bm_keys Enter
+bm_wait_gone "Data size"
 bm_keys F8
 line=$(bm_screen | grep -o '\* compare [0-9] == [0-9] dataSize=1 alignment=1 start=0 stop=0' || true)
 for _ in $(seq 50); do
@@ -44,18 +44,16 @@ done
 # The accepted operator and size are shown again; Esc sends nothing.
 bm_keys F4
 bm_wait_for "Data size"
-bm_expect "(•) =="
-bm_expect "(•) 1 byte"
+bm_wait_for "(•) =="
+bm_wait_for "(•) 1 byte"
 bm_keys Escape
 bm_wait_gone "Data size"
-bm_keys F8
-# The two F8 echoes follow the last comparison with nothing between them.
-after_compare() { bm_screen | grep -A2 -F "Comparing b.sav == b.sav" | tail -2 | grep -cF "* show con out" || true; }
-for _ in $(seq 50); do
-  [ "$(after_compare)" = 2 ] && break
-  sleep 0.1
-done
-[ "$(after_compare)" = 2 ] || bm_fail "a cancelled dialog sent a line"
+# The log (still in front) ends with the echo of the F8 before the dialog.
+sleep 0.5
+[ "$(bm_screen | grep -A2 -F "Comparing b.sav == b.sav" | tail -2 | grep -c "compare\|show con")" = 1 ] \
+  || bm_fail "a cancelled dialog sent a line"
+bm_screen | grep -A1 -F "Comparing b.sav == b.sav" | tail -1 | grep -qF "* show con out" \
+  || bm_fail "the log does not end with the last echo"
 bm_keys M-x
 bm_wait_exit 0
 bm_pass

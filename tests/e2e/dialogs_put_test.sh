@@ -14,7 +14,7 @@ bm_start game.sav
 bm_wait_for "1 game.sav"
 bm_keys S-F4
 bm_wait_for "Data size"
-bm_expect "File   1"
+bm_wait_for "File   1"
 bm_type "0x5a"
 alt e
 bm_keys BSpace
@@ -35,8 +35,8 @@ bm_wait_for "│ 11        │"
 window_menu f
 alt p
 bm_wait_for "Data size"
-bm_expect "Offset     11 "
-bm_expect "Data   0x5a "
+bm_wait_for "Offset     11 "
+bm_wait_for "Data   0x5a "
 bm_keys BSpace BSpace BSpace BSpace
 bm_type "0x4142"
 bm_keys Enter
@@ -50,8 +50,8 @@ bm_wait_for "* put 1 11 0x4142"
 # From the menu key again: the last offset and value; motorola and 2 bytes.
 bm_keys S-F4
 bm_wait_for "Data size"
-bm_expect "Offset     11 "
-bm_expect "Data   0x4142 "
+bm_wait_for "Offset     11 "
+bm_wait_for "Data   0x4142 "
 alt m
 # The data size label focuses the first button; two on is "2 bytes".
 alt z
@@ -67,13 +67,13 @@ bm_wait_for "* put 1 11 0x4142 motorola dataSize=2"
 # Esc after editing: nothing is sent; the next opening shows the accepted fields.
 bm_keys S-F4
 bm_wait_for "Data size"
-bm_expect "Offset     11 "
+bm_wait_for "Offset     11 "
 bm_type "99"
 bm_keys Escape
 bm_wait_gone "Data size"
 bm_keys S-F4
 bm_wait_for "Data size"
-bm_expect "Data   0x4142 "
+bm_wait_for "Data   0x4142 "
 bm_keys Escape
 bm_wait_gone "Data size"
 bm_keys F8

@@ -20,7 +20,7 @@ bm_wait_for "1 game.sav"
 bm_keys F7
 bm_wait_for "Data size"
 # The file field holds the current slot.
-bm_expect "File   1"
+bm_wait_for "File   1"
 bm_type "100"
 bm_keys Enter
 bm_wait_for "│ 35        │"
@@ -33,7 +33,7 @@ bm_wait_for "* search 1 100 alignment=1 start=0 stop=0"
 # and a start offset past the first hit keeps only 1500.
 bm_keys F7
 bm_wait_for "Data size"
-bm_expect "Data   100"
+bm_wait_for "Data   100"
 alt a
 alt r
 bm_keys BSpace
@@ -48,14 +48,14 @@ bm_wait_for "* search 1 100 and alignment=1 start=100 stop=0"
 bm_keys F7
 bm_wait_for "Data size"
 bm_type "7"
-bm_expect "Data   100    "
-bm_expect "Start     100 "
+bm_wait_for "Data   100    "
+bm_wait_for "Start     100 "
 bm_keys Escape
 bm_wait_gone "Data size"
 bm_keys F7
 bm_wait_for "Data size"
-bm_expect "Data   100    "
-bm_expect "Start     100 "
+bm_wait_for "Data   100    "
+bm_wait_for "Start     100 "
 bm_keys Escape
 bm_wait_gone "Data size"
 bm_keys F8
