@@ -13,9 +13,8 @@ IniNode* TGameList::node(std::size_t row) {
   return static_cast<IniNode*>(*nodes.at(static_cast<int>(row)));
 }
 
-void TGameList::showRows(int widestName) {
+void TGameList::showRows() {
   const std::size_t keep = focused();
-  widest = widestName;
   setRange(static_cast<std::size_t>(nodes.count()));
   focusItem(keep);
   redraw();
@@ -34,7 +33,6 @@ void TGameList::focusNode(const IniNode* wanted) {
 
 void TGameList::forget() {
   nodes.clear();
-  widest = 0;
   setRange(0);
 }
 

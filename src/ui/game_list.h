@@ -28,9 +28,9 @@ class TGameList final : public TScrolledListViewer {
   explicit TGameList(finalcut::FWidget* parent);
   ~TGameList() override;
 
-  // Shows the rows now in nodes, keeping the focused row where it can.
-  // widest: the greatest name length among them.
-  void showRows(int widest);
+  // Shows the rows now in nodes, keeping the focused row where it can. The
+  // horizontal bar is FINAL CUT's own: it spans the widest row drawn so far.
+  void showRows();
   // The line in the focused row; null while the list has no rows.
   IniNode* focusedNode();
   void focusNode(const IniNode* node);
@@ -38,7 +38,6 @@ class TGameList final : public TScrolledListViewer {
   void forget();
 
   PtrArray nodes;
-  int widest = 0;
 
  protected:
   finalcut::FString getText(std::size_t row) override;

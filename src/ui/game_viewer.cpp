@@ -66,7 +66,8 @@ void TGameViewer::adjustSize() {
 void TGameViewer::load(const XStr& path) {
   list.nodes.clear();
   ini.load(path);
-  list.showRows(collectGames(ini, list.nodes));
+  collectGames(ini, list.nodes);
+  list.showRows();
 }
 
 void TGameViewer::handleCommand(Command command) {
@@ -151,7 +152,8 @@ void TGameViewer::afterChange(TableChange change) {
   for (TGameWindow* w : windows) places.emplace_back(w, headerIndex(ini, w->game()));
   list.nodes.clear();
   if (change == TableChange::saved) ini.load(XStr(ini.path));
-  list.showRows(collectGames(ini, list.nodes));
+  collectGames(ini, list.nodes);
+  list.showRows();
   // Every window lets go of the old lines before any of them closes: closing
   // moves the focus, which redraws windows.
   std::vector<TGameWindow*> gone;

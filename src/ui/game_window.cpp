@@ -68,7 +68,8 @@ void TGameWindow::fill() {
     list.forget();
     return;
   }
-  list.showRows(collectGameLines(section, list.nodes));
+  collectGameLines(section, list.nodes);
+  list.showRows();
 }
 
 void TGameWindow::rebind(IniNode* newSection) {
