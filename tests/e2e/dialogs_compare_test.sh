@@ -46,7 +46,7 @@ bm_keys F4
 bm_wait_for "Data size"
 bm_wait_for "(•) =="
 bm_wait_for "(•) 1 byte"
-bm_keys Escape
+sleep 0.3; bm_keys Escape
 bm_wait_gone "Data size"
 # The log (still in front) ends with the echo of the F8 before the dialog.
 sleep 0.5

@@ -69,12 +69,12 @@ bm_keys S-F4
 bm_wait_for "Data size"
 bm_wait_for "Offset     11 "
 bm_type "99"
-bm_keys Escape
+sleep 0.3; bm_keys Escape
 bm_wait_gone "Data size"
 bm_keys S-F4
 bm_wait_for "Data size"
 bm_wait_for "Data   0x4142 "
-bm_keys Escape
+sleep 0.3; bm_keys Escape
 bm_wait_gone "Data size"
 bm_keys F8
 bm_wait_count "* show con out" 3

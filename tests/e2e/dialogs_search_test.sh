@@ -50,13 +50,13 @@ bm_wait_for "Data size"
 bm_type "7"
 bm_wait_for "Data   100    "
 bm_wait_for "Start     100 "
-bm_keys Escape
+sleep 0.3; bm_keys Escape
 bm_wait_gone "Data size"
 bm_keys F7
 bm_wait_for "Data size"
 bm_wait_for "Data   100    "
 bm_wait_for "Start     100 "
-bm_keys Escape
+sleep 0.3; bm_keys Escape
 bm_wait_gone "Data size"
 bm_keys F8
 sleep 0.3
