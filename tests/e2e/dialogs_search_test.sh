@@ -48,10 +48,12 @@ bm_wait_for "* search 1 100 and alignment=1 start=100 stop=0"
 bm_keys F7
 bm_wait_for "Data size"
 bm_type "7"
-bm_wait_for "Data   100    "
-bm_wait_for "Start     100 "
+bm_wait_for "Data   1007"
 sleep 0.3; bm_keys Escape
 bm_wait_gone "Data size"
+# Esc is told from the start of a key sequence by a pause: the next key waits.
+sleep 0.5
+bm_expect_not "Data size"
 bm_keys F7
 bm_wait_for "Data size"
 bm_wait_for "Data   100    "
