@@ -2,7 +2,8 @@
 // buttons end it with their command, Enter with the default command (unless
 // a focused button or line takes the Enter itself), Esc and the window
 // menu's Close with cmCancel. Dialogs with fields load and store them from
-// a data record through setData/getData (see TMainApp::execDialog).
+// a data record through setData/getData (see runRecordDialog in
+// ui/record_dialog.h).
 #pragma once
 
 #include "core/support/xstr.h"

@@ -174,16 +174,6 @@ void TMainApp::handleCommand(Command command) {
   }
 }
 
-Command TMainApp::execDialog(CmdDialog* dialog, void* data) {
-  if (!dialog) return cmCancel;
-  const ModalScope keepFocus;
-  if (data) dialog->setData(data);
-  const Command result = dialog->execute();
-  if (result != cmCancel && data) dialog->getData(data);
-  delete dialog;
-  return result;
-}
-
 bool TMainApp::execDialog(finalcut::FDialog& dialog) {
   if (isQuit()) return false;
   const ModalScope keepFocus;

@@ -34,7 +34,6 @@
 
 namespace brenmarrow {
 
-class CmdDialog;
 class FileWindowTable;
 class TConsole;
 class TDesktop;
@@ -65,11 +64,9 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   // Runs a command on the next pass of the event loop.
   void postCommand(Command command) { pending.push_back(command); }
 
-  // Runs the dialog modally: loads its fields from data (when not null),
-  // stores them back unless it was cancelled, deletes the dialog and
-  // returns the command that ended it.
-  Command execDialog(CmdDialog* dialog, void* data);
-  // Runs any FINAL CUT dialog modally; true when it was accepted.
+  // Runs a FINAL CUT dialog modally; true when it was accepted. Dialogs
+  // with a data record run through runRecordDialog (ui/record_dialog.h),
+  // which takes the focus before the dialog is built.
   bool execDialog(finalcut::FDialog& dialog);
 
   // message with an alignment of its lines other than centred.

@@ -6,12 +6,15 @@
 #include <cstring>
 
 namespace {
-int* leaked = nullptr;
+// Volatile globals: an optimising build may not drop the allocations and
+// accesses made through them, so the reports come at every optimisation level.
+char* volatile bytes = nullptr;
+int* volatile leaked = nullptr;
 
 int heapOverflow() {
-  char* volatile p = new char[4];
-  p[4] = 1;
-  delete[] p;
+  bytes = new char[4];
+  bytes[4] = 1;
+  delete[] bytes;
   return 0;
 }
 
