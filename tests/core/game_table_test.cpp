@@ -8,19 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace brenmarrow {
 namespace {
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void writeAll(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 std::vector<std::string> rows(PtrArray& nodes) {
   std::vector<std::string> texts;
@@ -43,7 +35,7 @@ const char* const sample =
 class GameTableTest : public ::testing::Test {
  public:  // the change table's lambdas reach in
   void load(const std::string& text) {
-    writeAll(path, text);
+    test::writeFile(path, text);
     ini.load(path.c_str());
   }
   IniNode* game(int index) { return headerAt(ini, index); }
@@ -148,14 +140,14 @@ TEST_F(GameTableTest, EveryChangeWritesTheWholeFileAtOnce) {
     SCOPED_TRACE(c.what);
     load(c.file);
     EXPECT_EQ(c.change(*this), c.result);
-    EXPECT_EQ(readAll(path), c.written ? c.written : c.file);
+    EXPECT_EQ(test::readFile(path), c.written ? c.written : c.file);
   }
 }
 
 TEST_F(GameTableTest, TheFirstAddedGameCreatesAMissingTable) {
   EXPECT_EQ(ini.load(path.c_str()), 0);
   EXPECT_EQ(addGame(ini, nullptr, "New game"), TableChange::saved);
-  EXPECT_EQ(readAll(path), "[New game]\n");
+  EXPECT_EQ(test::readFile(path), "[New game]\n");
 }
 
 TEST_F(GameTableTest, AFailedWriteIsReportedAndTheChangeStaysInMemory) {
@@ -165,7 +157,7 @@ TEST_F(GameTableTest, AFailedWriteIsReportedAndTheChangeStaysInMemory) {
   PtrArray lines;
   collectGameLines(game(1), lines);
   EXPECT_EQ(lines.count(), 0);
-  EXPECT_EQ(readAll(path), sample);
+  EXPECT_EQ(test::readFile(path), sample);
   EXPECT_NE(std::string(tableNotSavedText(ini.path).c_str()).find("no/such/dir/dudiza_d.ini"), std::string::npos);
 }
 

@@ -4,7 +4,6 @@
 # next opening keeps the accepted operator and options; Esc sends nothing.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-alt() { bm_keys "M-$1"; sleep 0.3; }
 slow() { for key in "$@"; do bm_keys "$key"; sleep 0.2; done; }
 printf 'ABCDEFGH' > "$BM_WORK/a.sav"
 printf 'ABCXEFGY' > "$BM_WORK/b.sav"
@@ -27,9 +26,9 @@ bm_wait_for "Comparing a.sav != b.sav"
 # Again: "==" through the operator label, 1 byte by its hot key Alt-1.
 bm_keys F4
 bm_wait_for "Data size"
-alt e
+bm_alt e
 slow Space
-alt 1
+bm_alt 1
 bm_keys Enter
 bm_wait_gone "Data size"
 bm_keys F8

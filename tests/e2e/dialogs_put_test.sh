@@ -4,8 +4,7 @@
 # opens the dialog with the focused offset. Esc sends nothing.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-alt() { bm_keys "M-$1"; sleep 0.3; }
-window_menu() { alt w; bm_keys "$1"; sleep 0.3; }
+window_menu() { bm_alt w; bm_keys "$1"; sleep 0.3; }
 bytes() { od -An -tx1 -j "$1" -N "$2" "$BM_WORK/game.sav" | tr -d ' \n'; }
 bm_settings "ConfirmPut=1"
 printf 'ABCDEFGHIJKLMNOP' > "$BM_WORK/game.sav"
@@ -16,7 +15,7 @@ bm_keys S-F4
 bm_wait_for "Data size"
 bm_wait_for "File   1"
 bm_type "0x5a"
-alt e
+bm_alt e
 bm_keys BSpace
 bm_type "3"
 bm_keys Enter
@@ -33,7 +32,7 @@ bm_type 'search 1 0x4c'
 bm_keys Enter
 bm_wait_for "│ 11        │"
 window_menu f
-alt p
+bm_alt p
 bm_wait_for "Data size"
 bm_wait_for "Offset     11 "
 bm_wait_for "Data   0x5a "
@@ -52,9 +51,9 @@ bm_keys S-F4
 bm_wait_for "Data size"
 bm_wait_for "Offset     11 "
 bm_wait_for "Data   0x4142 "
-alt m
+bm_alt m
 # The data size label focuses the first button; two on is "2 bytes".
-alt z
+bm_alt z
 for key in Tab Tab Space; do bm_keys "$key"; sleep 0.2; done
 bm_keys Enter
 bm_wait_for "Write the value into the file now?"

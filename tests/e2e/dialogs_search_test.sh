@@ -5,7 +5,6 @@
 # keeps them.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-alt() { bm_keys "M-$1"; sleep 0.3; }
 # 2000 bytes of '.', with 'd' (100) at 35 and at 1500, and "dd" nowhere else.
 python3 - "$BM_WORK/game.sav" <<'PY'
 import sys
@@ -34,8 +33,8 @@ bm_wait_for "* search 1 100 alignment=1 start=0 stop=0"
 bm_keys F7
 bm_wait_for "Data size"
 bm_wait_for "Data   100"
-alt a
-alt r
+bm_alt a
+bm_alt r
 bm_keys BSpace
 bm_type "100"
 bm_keys Enter

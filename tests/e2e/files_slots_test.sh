@@ -5,9 +5,6 @@
 # a window without a number.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-# A key after an Alt key waits out the terminal's escape timeout, or the
-# two can run together.
-alt() { bm_keys "M-$1"; sleep 0.3; }
 for f in a c d e f g h i j; do printf 'sixteen bytes...' > "$BM_WORK/$f.sav"; done
 head -c 700 /dev/zero > "$BM_WORK/b.sav"  # 100 rows of 7 bytes: End shows 000002bc on top
 bm_start a.sav b.sav c.sav d.sav e.sav f.sav g.sav h.sav i.sav j.sav
@@ -21,19 +18,19 @@ bm_screen | grep -F " j.sav " | grep -qE "[0-9] j\.sav" && bm_fail "the tenth wi
 
 for n in 1 2 3; do
   name=$(printf '%s' "abc" | cut -c"$n")
-  alt "$n"
+  bm_alt "$n"
   bm_wait_for " $n $name.sav "
 done
 
-alt 2
+bm_alt 2
 bm_wait_for " 2 b.sav "
 bm_expect_not "000002bc:"
 bm_keys End
 bm_wait_for "│000002bc: .. .. .. .. .. .. .. │"
-alt 3
+bm_alt 3
 bm_keys End  # c.sav: 16 bytes, its last step starts at 0000000e
 bm_wait_for "│0000000e: 2e 2e .. .. .. .. .. │ ..        ▲"
-alt 2
+bm_alt 2
 bm_keys Home
 bm_wait_gone "000002bc:"
 

@@ -6,19 +6,8 @@
 # follows its game when the games window changes the table.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-alt() { bm_keys "M-$1"; sleep 0.3; }
-games_window() { alt w; bm_keys Up Enter; bm_wait_active "Game viewer"; }
-# expect_table LINE...: waits until dudiza_d.ini holds exactly these lines.
-expect_table() {
-  local want end=$((SECONDS + BM_TIMEOUT))
-  want=$(printf '%s\n' "$@")
-  while [ $SECONDS -le $end ]; do
-    [ "$(cat "$BM_DIR/dudiza_d.ini")" = "$want" ] && [ "$(tail -c 1 "$BM_DIR/dudiza_d.ini" | od -An -c | tr -d ' ')" = '\n' ] && return 0
-    sleep 0.1
-  done
-  echo "---- dudiza_d.ini ----" >&2; cat -A "$BM_DIR/dudiza_d.ini" >&2
-  bm_fail "the game table does not hold: $*"
-}
+games_window() { bm_alt w; bm_keys Up Enter; bm_wait_active "Game viewer"; }
+expect_table() { bm_wait_file "$BM_DIR/dudiza_d.ini" "$@"; }
 
 printf '%s\n' '; top' '[Game A]' 'Gold = 1234' '; note' '' '[Game B]' 'Lives = 77' > "$BM_DIR/dudiza_d.ini"
 bm_start
@@ -26,7 +15,7 @@ bm_wait_for "│ [Game A]"
 
 # A game added while Game A is focused goes after Game A's last line.
 games_window
-alt a
+bm_alt a
 bm_wait_for "Game name"
 bm_type 'Game X'
 bm_keys Enter
@@ -36,7 +25,7 @@ expect_table '; top' '[Game A]' 'Gold = 1234' '; note' '' '[Game X]' '[Game B]' 
 # The new game is focused: open it, add a line to the empty game.
 bm_keys Enter
 bm_wait_active "Game X"
-alt a
+bm_alt a
 bm_wait_for "Label = offset"
 bm_type 'Ammo=99'
 bm_keys Enter
@@ -44,13 +33,13 @@ bm_wait_for "│ Ammo = 99"
 expect_table '; top' '[Game A]' 'Gold = 1234' '; note' '' '[Game X]' 'Ammo = 99' '[Game B]' 'Lives = 77'
 
 # Delete asks; No keeps the line, Yes removes it.
-alt d
+bm_alt d
 bm_wait_for "Really delete it?"
 bm_keys n
 bm_wait_gone "Really delete it?"
 bm_expect "│ Ammo = 99"
 expect_table '; top' '[Game A]' 'Gold = 1234' '; note' '' '[Game X]' 'Ammo = 99' '[Game B]' 'Lives = 77'
-alt d
+bm_alt d
 bm_wait_for "Really delete it?"
 bm_keys y
 bm_wait_gone "│ Ammo = 99"
@@ -60,14 +49,14 @@ expect_table '; top' '[Game A]' 'Gold = 1234' '; note' '' '[Game X]' '[Game B]' 
 # the Game X window still shows Game X and still adds to it.
 games_window
 bm_keys Up
-alt d
+bm_alt d
 bm_wait_for "Really delete it?"
 bm_keys y
 bm_wait_gone "│ [Game A]"
 expect_table '; top' '[Game X]' '[Game B]' 'Lives = 77'
-alt F3  # hides the games window: the game window is the one used last
+bm_alt F3  # hides the games window: the game window is the one used last
 bm_wait_active "Game X"
-alt a
+bm_alt a
 bm_wait_for "Label = offset"
 bm_type 'Keys = 3'
 bm_keys Enter
@@ -83,7 +72,7 @@ bm_tmux kill-session -t bm
 bm_start
 bm_wait_for "│ [Game X]"
 games_window
-alt d
+bm_alt d
 bm_wait_gone "│ [Game X]"
 bm_expect_not "Really delete it?"
 expect_table '; top' '[Game B]' 'Lives = 77'

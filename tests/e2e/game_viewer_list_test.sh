@@ -6,11 +6,8 @@
 # its focused row.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-# A key after an Alt key waits out the terminal's escape timeout, or the
-# two can run together.
-alt() { bm_keys "M-$1"; sleep 0.3; }
 # The games window is the Window menu's last entry.
-games_window() { alt w; bm_keys Up Enter; bm_wait_active "Game viewer"; }
+games_window() { bm_alt w; bm_keys Up Enter; bm_wait_active "Game viewer"; }
 
 printf '%s\n' '; lines before any game' 'Orphan = 5' '[Game A]' 'Gold = 1234' '; note' '' '[Game B]' 'Lives = 77' \
   > "$BM_DIR/dudiza_d.ini"
@@ -32,20 +29,20 @@ bm_expect_not "Orphan"
 # The second game, through the Open button.
 games_window
 bm_keys Down
-alt o
+bm_alt o
 bm_wait_active "Game B"
 bm_wait_for "│ Lives = 77"
 
 # Alt-F3 closes the game window for good, and only hides the games window;
 # the menu shows it again with Game B still focused.
-alt F3
+bm_alt F3
 bm_wait_gone "Lives = 77"
 games_window
-alt F3
+bm_alt F3
 bm_wait_gone "│ [Game A]"
 games_window
 bm_wait_for "│ [Game A]"
-alt o
+bm_alt o
 bm_wait_active "Game B"
 bm_wait_for "│ Lives = 77"
 

@@ -4,8 +4,7 @@
 # whose value is no offset (a comment here) it does nothing.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-alt() { bm_keys "M-$1"; sleep 0.3; }
-games_window() { alt w; bm_keys Up Enter; bm_wait_active "Game viewer"; }
+games_window() { bm_alt w; bm_keys Up Enter; bm_wait_active "Game viewer"; }
 bytes() { od -An -tx1 -j "$1" -N "$2" "$BM_WORK/game.sav" | tr -d ' \n'; }
 bm_settings "ConfirmPut=0"
 printf 'ABCDEFGHIJKLMNOP' > "$BM_WORK/game.sav"

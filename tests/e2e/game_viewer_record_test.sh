@@ -5,18 +5,8 @@
 # game's name, which an open window of that game takes as its title.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-alt() { bm_keys "M-$1"; sleep 0.3; }
-games_window() { alt w; bm_keys Up Enter; bm_wait_active "Game viewer"; }
-expect_table() {
-  local want end=$((SECONDS + BM_TIMEOUT))
-  want=$(printf '%s\n' "$@")
-  while [ $SECONDS -le $end ]; do
-    [ "$(cat "$BM_DIR/dudiza_d.ini")" = "$want" ] && return 0
-    sleep 0.1
-  done
-  echo "---- dudiza_d.ini ----" >&2; cat -A "$BM_DIR/dudiza_d.ini" >&2
-  bm_fail "the game table does not hold: $*"
-}
+games_window() { bm_alt w; bm_keys Up Enter; bm_wait_active "Game viewer"; }
+expect_table() { bm_wait_file "$BM_DIR/dudiza_d.ini" "$@"; }
 # "qz" at 35 and at 1500.
 python3 - "$BM_WORK/game.sav" <<'PY'
 import sys
@@ -33,14 +23,14 @@ bm_type 'search 1 0x7a71'
 bm_keys Enter
 bm_wait_for "│ 35        │"
 # The offset viewer's list: Down to 1500.
-alt w; bm_keys f; sleep 0.3
+bm_alt w; bm_keys f; sleep 0.3
 bm_wait_active "Offsets"
 bm_keys Down
 
 games_window
 bm_keys Enter
 bm_wait_active "Game A"
-alt o
+bm_alt o
 bm_wait_for "Label = offset"
 bm_wait_for "= 1500"
 bm_keys Home
@@ -50,7 +40,7 @@ bm_wait_for "│ Ammo = 1500"
 expect_table '[Game A]' 'Gold = 1234' 'Ammo = 1500'
 
 # Edit the new (focused) line: the request starts with its written form.
-alt e
+bm_alt e
 bm_wait_for "Label = offset"
 bm_wait_for "Ammo = 1500"
 bm_keys End BSpace BSpace BSpace BSpace
@@ -61,7 +51,7 @@ expect_table '[Game A]' 'Gold = 1234' 'Ammo = 1501'
 
 # Rename the game in the games window; its open window follows.
 games_window
-alt e
+bm_alt e
 bm_wait_for "Game name"
 bm_keys End BSpace BSpace BSpace
 bm_type ' Z]'

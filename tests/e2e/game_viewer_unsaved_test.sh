@@ -5,14 +5,13 @@
 # table and cannot be created as a file.)
 . "$(dirname "$0")/lib.sh"
 bm_setup
-alt() { bm_keys "M-$1"; sleep 0.3; }
 mkdir "$BM_DIR/dudiza_d.ini"
 
 bm_start
 bm_wait_for "Game viewer"
-alt w; bm_keys Up Enter
+bm_alt w; bm_keys Up Enter
 bm_wait_active "Game viewer"
-alt a
+bm_alt a
 bm_wait_for "Game name"
 bm_type 'Game X'
 bm_keys Enter

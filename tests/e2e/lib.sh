@@ -38,6 +38,24 @@ BM_ENV=()
 
 bm_tmux() { tmux -L "$BM_SOCKET" -f /dev/null "$@"; }
 
+# bm_alt KEY: Alt-KEY, then a pause: a key sent right after an Alt key can
+# run together with it within the terminal's escape timeout.
+bm_alt() { bm_keys "M-$1"; sleep 0.3; }
+
+# bm_wait_file FILE LINE...: waits until FILE holds exactly these lines, each
+# ended by a line feed.
+bm_wait_file() {
+  local file=$1 want end=$((SECONDS + BM_TIMEOUT))
+  shift
+  want=$(printf '%s\n' "$@"; printf x)
+  while [ $SECONDS -le $end ]; do
+    [ "$(cat "$file" 2>/dev/null; printf x)" = "$want" ] && return 0
+    sleep 0.1
+  done
+  echo "---- $file ----" >&2; cat -A "$file" >&2 || true
+  bm_fail "$file does not hold: $*"
+}
+
 bm_cleanup() {
   bm_tmux kill-server >/dev/null 2>&1 || true
   rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$BM_SOCKET"  # tmux leaves the socket file behind

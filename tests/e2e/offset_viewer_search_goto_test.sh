@@ -5,11 +5,8 @@
 # viewer shows the list the last run left.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-# A key after an Alt key waits out the terminal's escape timeout, or the
-# two can run together.
-alt() { bm_keys "M-$1"; sleep 0.3; }
 # An entry of the Window menu, by its hot key; the menu runs it after it closed.
-window_menu() { alt w; bm_keys "$1"; sleep 0.3; }
+window_menu() { bm_alt w; bm_keys "$1"; sleep 0.3; }
 # 2000 bytes of '.', with "qz" at 1500 and at 35: rows of 7 bytes put 1500
 # in the row at 1498 (0x5da) and 35 in the row at 35 (0x23).
 python3 - "$BM_WORK/game.sav" <<'PY'
@@ -33,14 +30,16 @@ bm_keys Enter
 bm_wait_for "> print 7"
 # In the viewer (Window menu), the list has the focus: Down to 1500, Enter goes there.
 window_menu f
+bm_wait_active "Offsets"
 bm_keys Down Enter
-alt 1
+bm_alt 1
 bm_wait_for "│000005da: 2e 2e 71 7a 2e 2e 2e │ ..qz...   ▲"
 # Back in the viewer through the Window menu, Up to 35 and Alt-G.
 window_menu f
+bm_wait_active "Offsets"
 bm_keys Up
-alt g
-alt 1
+bm_alt g
+bm_alt 1
 bm_wait_for "│00000023: 71 7a 2e 2e 2e 2e 2e │ qz.....   ▲"
 
 # The status line's close item (Alt-F3) on the viewer.

@@ -6,21 +6,11 @@
 #include <sstream>
 #include <string>
 
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace brenmarrow {
 namespace {
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void writeAll(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 TEST(IniNodeTest, ParsesEachKindOfLine) {
   const struct { const char* line; const char* name; const char* value; int section, comment; const char* written; } cases[] = {
@@ -72,7 +62,7 @@ class IniFileTest : public testing::Test {
 };
 
 TEST_F(IniFileTest, LookupsStopAtTheFirstSection) {
-  writeAll(path, "Top = 1\r\n; comment\n\n[Game]\nInside = 2\n");
+  test::writeFile(path, "Top = 1\r\n; comment\n\n[Game]\nInside = 2\n");
   IniFile ini{XStr(path.c_str())};
   EXPECT_STREQ(ini.get(XStr("top")).c_str(), "1");
   EXPECT_STREQ(ini.get(XStr("Inside")).c_str(), "");
@@ -89,7 +79,7 @@ TEST_F(IniFileTest, BooleanWords) {
       {"YES", 1}, {"y", 1}, {"T", 1}, {"1", 1}, {"true", 1}, {"No", 0}, {"F", 0},
       {"0", 0},   {"n", 0}, {"false", 0}, {"on", 7}, {"ja", 7}, {"", 7}};
   for (const auto& c : cases) {
-    writeAll(path, std::string("Flag = ") + c.value + "\n");
+    test::writeFile(path, std::string("Flag = ") + c.value + "\n");
     IniFile ini{XStr(path.c_str())};
     EXPECT_EQ(ini.getBool(XStr("flag"), 7), c.expected) << c.value;
   }
@@ -98,28 +88,28 @@ TEST_F(IniFileTest, BooleanWords) {
 }
 
 TEST_F(IniFileTest, RoundTripNormalisesAndKeepsComments) {
-  writeAll(path, "  a=1\n;  spaced comment\n\n[G]\nkey\n=5\nlast = x");
+  test::writeFile(path, "  a=1\n;  spaced comment\n\n[G]\nkey\n=5\nlast = x");
   IniFile ini{XStr(path.c_str())};
   ASSERT_TRUE(ini.save(ini.path));
-  const std::string once = readAll(path);
+  const std::string once = test::readFile(path);
   EXPECT_EQ(once, "a = 1\n;  spaced comment\n\n[G]\nkey = \n = 5\nlast = x\n");
   for (int i = 0; i < 3; ++i) {
     IniFile again{XStr(path.c_str())};
     ASSERT_TRUE(again.save(again.path));
   }
-  EXPECT_EQ(readAll(path), once);
+  EXPECT_EQ(test::readFile(path), once);
 }
 
 TEST_F(IniFileTest, LongLinesStayWhole) {
   std::string value(5000, 'v');
-  writeAll(path, "Key = " + value + "\nNext = 1\n");
+  test::writeFile(path, "Key = " + value + "\nNext = 1\n");
   IniFile ini{XStr(path.c_str())};
   EXPECT_EQ(ini.get(XStr("Key")).size(), 5000);
   EXPECT_STREQ(ini.get(XStr("Next")).c_str(), "1");
 }
 
 TEST_F(IniFileTest, EditingTheList) {
-  writeAll(path, "a = 1\nb = 2\n");
+  test::writeFile(path, "a = 1\nb = 2\n");
   IniFile ini{XStr(path.c_str())};
   ini.insertAfter(XStr("[First]"), nullptr);
   EXPECT_STREQ(ini.head->name, "First");
@@ -132,7 +122,7 @@ TEST_F(IniFileTest, EditingTheList) {
   EXPECT_STREQ(ini.head->name, "a");
   ini.insertAfter(XStr("c = 3"), b);
   ASSERT_TRUE(ini.save(ini.path));
-  EXPECT_EQ(readAll(path), "a = 1\nb = 2\nc = 3\n");
+  EXPECT_EQ(test::readFile(path), "a = 1\nb = 2\nc = 3\n");
 }
 
 TEST_F(IniFileTest, MissingFileLoadsEmptyAndSaveCreatesIt) {
@@ -142,7 +132,7 @@ TEST_F(IniFileTest, MissingFileLoadsEmptyAndSaveCreatesIt) {
   EXPECT_STREQ(ini.path.c_str(), path.c_str());
   ini.insertAfter(XStr("k = v"), nullptr);
   EXPECT_TRUE(ini.save(ini.path));
-  EXPECT_EQ(readAll(path), "k = v\n");
+  EXPECT_EQ(test::readFile(path), "k = v\n");
 }
 
 TEST_F(IniFileTest, SaveReportsAFileThatCannotBeCreated) {
