@@ -64,6 +64,11 @@ const char* dataSizeWord(int index) {
   }
 }
 
+// The step and range options that close search and compare lines.
+static XStr rangeOptions(const char* alignment, const char* start, const char* stop) {
+  return XStr("alignment=") + field(alignment) + " start=" + field(start) + " stop=" + field(stop) + " ";
+}
+
 XStr composeSearch(const SearchRecord& r) {
   XStr line = "search ";
   line += field(r.file) + " ";
@@ -71,8 +76,7 @@ XStr composeSearch(const SearchRecord& r) {
   if (r.options & searchOptAnd) line += "and ";
   if (r.options & searchOptMotorola) line += "motorola ";
   line += dataSizeWord(r.dataSize);
-  line += XStr("alignment=") + field(r.alignment) + " ";
-  line += XStr("start=") + field(r.start) + " stop=" + field(r.stop) + " ";
+  line += rangeOptions(r.alignment, r.start, r.stop);
   return line;
 }
 
@@ -94,8 +98,7 @@ XStr composeCompare(const CompareRecord& r) {
   if (r.options & compareOptAnd) line += "and ";
   if (r.options & compareOptMotorola) line += "motorola ";
   line += dataSizeWord(r.dataSize);
-  line += XStr("alignment=") + field(r.alignment) + " ";
-  line += XStr("start=") + field(r.start) + " stop=" + field(r.stop) + " ";
+  line += rangeOptions(r.alignment, r.start, r.stop);
   return line;
 }
 
