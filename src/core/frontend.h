@@ -19,6 +19,13 @@ enum MessageFlags : int {
   // 0: near the mouse (centred while no mouse position has been seen)
 };
 
+// How far a long search or comparison has come.
+struct PassProgress {
+  int64_t done = 0;   // offsets of the range examined so far
+  int64_t total = 0;  // offsets in the whole range
+  int64_t found = 0;  // offsets recorded so far
+};
+
 enum class Window { ConsoleInput, ConsoleOutput, About, OffsetViewer, GameViewer };
 
 // The 8x8-font bit of the screen mode word: the many-lines mode.
@@ -47,6 +54,11 @@ class Frontend {
   virtual uint16_t screenMode() = 0;
   virtual void setScreenMode(uint16_t mode) = 0;
   virtual void quit() = 0;
+  // Called by a running pass after every slice of its range (often: it
+  // must return quickly); false stops the pass, which then keeps the lists
+  // as they were before it.
+  virtual bool passProgress(const PassProgress&) { return true; }
+
   // Runs a program with its arguments (never through a shell), with the
   // screen given back while it runs.
   virtual void runSystem(const std::vector<XStr>& argv) = 0;

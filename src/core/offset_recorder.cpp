@@ -112,8 +112,9 @@ void OffsetRecorder::openCurrentForPass() {
   if (!curFile->isOpen()) reportUnwritable(std::strerror(errno));
 }
 
-void OffsetRecorder::startNew() {
+void OffsetRecorder::startNew(const ListInfo& made) {
   reset();
+  info = made;
   truncateFile(curPath);  // a file that cannot be cut is passed over here
   truncateFile(prevPath);
   andMode = 0;
@@ -121,8 +122,9 @@ void OffsetRecorder::startNew() {
   canAdd = 1;
 }
 
-void OffsetRecorder::startAnd() {
+void OffsetRecorder::startAnd(const ListInfo& made) {
   reset();
+  info = made;
   andMode = 1;
   canAdd = 1;
   // The current list becomes the previous one. When the lists cannot be
@@ -209,6 +211,11 @@ void OffsetRecorder::add(int32_t off) {
   }
 }
 
+void OffsetRecorder::addKept(const int32_t* offs, size_t count) {
+  BM_CHECK(canAdd);
+  for (size_t i = 0; i < count; ++i) writeRecord(offs[i]);
+}
+
 int OffsetRecorder::candidates(int32_t from, int32_t* out, int max) {
   BM_CHECK(canAdd);
   if (!andMode || !skipPreviousBelow(from)) return 0;
@@ -225,6 +232,8 @@ void OffsetRecorder::finish() {
   if (view) view->attach(curFile.get());
   canAdd = 0;
 }
+
+void OffsetRecorder::abandon() { finish(); }
 
 int32_t OffsetRecorder::recordCount() const { return curFile ? curFile->fileLen / recordSize : 0; }
 

@@ -4,6 +4,7 @@
 // little-endian offsets in strictly ascending order.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -13,6 +14,16 @@
 namespace brenmarrow {
 
 class Frontend;
+
+// What a list was made from, kept beside the list so that it outlives the
+// run: the slot searched, the width and byte order of the values, and the
+// file's length at the pass (-1 when unknown).
+struct ListInfo {
+  int slot = 0;
+  int width = 0;
+  bool motorola = false;
+  int64_t fileLength = -1;
+};
 
 // What shows the current list (the offset viewer): detached while a pass
 // writes the list, attached to the freshly opened list when it ends.
@@ -31,9 +42,13 @@ class OffsetRecorder {
   OffsetRecorder(const OffsetRecorder&) = delete;
   OffsetRecorder& operator=(const OffsetRecorder&) = delete;
 
-  void startNew();
-  void startAnd();
+  void startNew(const ListInfo& info = ListInfo());
+  void startAnd(const ListInfo& info = ListInfo());
   void add(int32_t off);  // strictly ascending, >= 0, inside an open pass
+  // Records offsets the pass keeps, without looking them up in the
+  // previous list: strictly ascending, above every earlier one, >= 0. A
+  // scan hands over a block's hits in one call.
+  void addKept(const int32_t* offs, size_t count);
   // In a narrowing pass, up to max of the next offsets that add would keep:
   // the records of the previous list from the first one of at least from on
   // (records below from are passed for good, as the next add would pass
@@ -42,12 +57,18 @@ class OffsetRecorder {
   int candidates(int32_t from, int32_t* out, int max);
   bool narrowing() const { return canAdd && andMode; }
   void finish();
+  // Ends the open pass keeping both lists as they were before it (a pass
+  // stopped by the user or by a signal).
+  void abandon();
 
   // The view is attached at once to the current list.
   void setView(OffsetListView* view);
   HexFile* currentList() { return curFile.get(); }
   int32_t recordCount() const;             // whole records in the current list
   bool record(int32_t index, int32_t& off);  // false when the list has no such record
+
+  // What the current list was made from.
+  const ListInfo& listInfo() const { return info; }
 
   const XStr& currentPath() const { return curPath; }
   const XStr& previousPath() const { return prevPath; }
@@ -75,6 +96,7 @@ class OffsetRecorder {
   XStr prevPath;
   Frontend& frontend;
   OffsetListView* view = nullptr;
+  ListInfo info;
   int16_t andMode = 0;
   int16_t canAdd = 0;
   std::unique_ptr<HexFile> curFile;

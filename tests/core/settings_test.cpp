@@ -93,7 +93,7 @@ TEST(LoadLanguageTest, RefusesMissingAndIncompleteFiles) {
     EXPECT_EQ(ok, c.ok);
     EXPECT_EQ(output, c.output);
     if (ok) {
-      EXPECT_STREQ(lngText(highestLanguageText), "text 113");
+      EXPECT_STREQ(lngText(highestLanguageText), "text 329");
     }
   }
   lang.load(BRENMARROW_SOURCE_DIR "/lang/english.lng");  // for the tests that follow

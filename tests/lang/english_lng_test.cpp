@@ -17,7 +17,7 @@ namespace {
 using brenmarrow::lang;
 using brenmarrow::lngText;
 
-const int kHighestText = 113;
+const int kHighestText = brenmarrow::highestLanguageText;
 
 std::string lngPath() { return std::string(BRENMARROW_SOURCE_DIR) + "/lang/english.lng"; }
 
@@ -84,6 +84,13 @@ const Expected kArgs[] = {
     {103, ""},    {104, ""},         {105, ""},        {106, ""},    {107, ""},
     {108, ""},    {109, ""},         {110, ""},        {111, ""},    {112, ""},
     {113, ""},
+    // 120 to 159: opening files, slots that follow their file, put, backup and undo, compressed saves
+    // 160 to 199: offset lists: passes, counts, back, locks
+    // 200 to 229: search and compare engines: drift, progress, values that do not fit
+    // 230 to 259: program options, folders, signals
+    // 260 to 279: file windows and the screen
+    // 280 to 299: offset viewer, progress window, dialogs and keyboard
+    // 300 to 329: game table and key bindings
 };
 
 // Menu entries, status-line items, buttons, labels and cluster items. Texts
@@ -103,7 +110,7 @@ const int kMessageTexts[] = {15, 26, 75};
 TEST(EnglishLng, ProvidesEveryTextAsPlainAscii) {
   const std::vector<std::string> t = texts();
   ASSERT_FALSE(t.empty()) << "cannot load " << lngPath();
-  // Heading, texts 1 to 113, and the empty entry the end of the file adds.
+  // Heading, every text, and the empty entry the end of the file adds.
   ASSERT_GE(t.size(), static_cast<size_t>(kHighestText + 2)) << "file " << lngPath();
   EXPECT_EQ(t.back(), "");
   for (int no = 1; no <= kHighestText; ++no) {
@@ -120,13 +127,17 @@ TEST(EnglishLng, ProvidesEveryTextAsPlainAscii) {
 TEST(EnglishLng, PlaceholdersMatchTheCallersArguments) {
   const std::vector<std::string> t = texts();
   ASSERT_GE(t.size(), static_cast<size_t>(kHighestText + 1));
-  ASSERT_EQ(sizeof(kArgs) / sizeof(kArgs[0]), static_cast<size_t>(kHighestText));
-  int want = 1;
+  // Texts the table does not name take no arguments.
+  std::vector<const char*> args(kHighestText + 1, "");
+  int last = 0;
   for (const Expected& e : kArgs) {
-    ASSERT_EQ(e.no, want) << "table out of order";
-    ++want;
-    EXPECT_EQ(placeholders(t[e.no]), e.args) << "text " << e.no << ": \"" << t[e.no] << "\"";
+    ASSERT_GT(e.no, last) << "table out of order";
+    ASSERT_LE(e.no, kHighestText);
+    last = e.no;
+    args[e.no] = e.args;
   }
+  for (int no = 1; no <= kHighestText; ++no)
+    EXPECT_EQ(placeholders(t[no]), args[no]) << "text " << no << ": \"" << t[no] << "\"";
 }
 
 TEST(EnglishLng, HotKeysAreMarkedWhereTheFrameworkShowsThem) {

@@ -40,6 +40,6 @@ const char* lngText(int no);
 const XStr& lngStr(int no);
 
 // The highest text number the program looks up.
-constexpr int highestLanguageText = 113;
+constexpr int highestLanguageText = 329;
 
 }  // namespace brenmarrow
