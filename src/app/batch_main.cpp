@@ -1,55 +1,70 @@
-// brenmarrow-batch [-y] [FILE...]: the program's core without a screen.
+// brenmarrow-batch [-y] [--] [FILE...]: the program's core without a screen.
 // Opens each FILE into the next slot, then runs every line of standard
-// input as a typed console line; the log goes to standard output.
+// input as a typed console line; the log goes to standard output. SIGINT,
+// SIGTERM and SIGHUP stop a running pass (the lists stay as before it) and
+// end the program with 128 + the signal's number.
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/headless_frontend.h"
+#include "core/input_lines.h"
 #include "core/interpreter.h"
 #include "core/offset_recorder.h"
+#include "core/program_folders.h"
+#include "core/program_options.h"
 #include "core/settings.h"
+#include "core/stop_signals.h"
 #include "core/support/ini_file.h"
+#include "core/support/out_str.h"
+#include "core/support/texts.h"
 
 using namespace brenmarrow;
 
 namespace {
 
-int runBatch(int argc, char** argv) {
-  int firstFile = 1;
-  bool answerYes = false;
-  if (argc > 1 && std::strcmp(argv[1], "-y") == 0) {
-    answerYes = true;
-    firstFile = 2;
-  }
-
-  ProgramPaths paths = programPaths(programDirectory());
+int runBatch(const ProgramOptions& options) {
+  const ProgramFolders folders = programFolders();
+  const ProgramPaths paths = programPaths(folders);
   IniFile ini(paths.settingsFile);
   Settings settings = readSettings(ini);
   if (!loadLanguageOrExplain(paths, settings)) return 1;
 
-  HeadlessFrontend frontend(stdout, answerYes);
+  HeadlessFrontend frontend(stdout, options.answerYes);
+  XStr failedFolder;
+  int error = 0;
+  if (!createProgramFolders(folders, failedFolder, error))
+    frontend.log(XStr::format(lngStr(txt::cannotCreateFolder), failedFolder, XStr(std::strerror(error))));
   OffsetRecorder offsets(paths.offsetList, paths.previousOffsetList, frontend);
   Interpreter interpreter(frontend, offsets, settings);
 
-  for (int i = firstFile; i < argc; ++i) interpreter.execute(XStr("open ") + argv[i]);
+  for (const std::string& file : options.files) interpreter.execute(XStr("open ") + file.c_str());
 
-  char* line = nullptr;
-  size_t capacity = 0;
-  ssize_t length;
-  while (!frontend.quitRequested() && (length = getline(&line, &capacity, stdin)) >= 0) {
-    if (length > 0 && line[length - 1] == '\n') line[length - 1] = 0;
-    interpreter.executeTyped(line);
+  InputLines input(STDIN_FILENO);
+  std::string line;
+  while (!frontend.quitRequested() && stopSignal() == 0 && input.next(line)) {
+    interpreter.executeTyped(line.c_str());
     std::fflush(stdout);
   }
-  std::free(line);
+  if (const int signal = stopSignal()) {
+    frontend.log(XStr::format(lngStr(txt::endedBySignal), signalName(signal)));
+    std::fflush(stdout);
+    return 128 + signal;
+  }
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int status = runBatch(argc, argv);
+  const ProgramOptions options = parseProgramOptions(ProgramKind::Batch, argc, argv);
+  if (options.action != ProgramOptions::Action::Run) return answerOptions(ProgramKind::Batch, options, stdout, stderr);
+  // Interrupted file and lock calls go on; only the wait for input ends early.
+  installStopSignals({SIGINT, SIGTERM, SIGHUP}, true);
+  const int status = runBatch(options);
   printFarewell();
   return status;
 }

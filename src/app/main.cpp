@@ -1,21 +1,31 @@
-// The full-screen program: start-up in its fixed order (program directory,
-// settings, language file, random seed, the application with its console,
-// offset viewer and game viewer, the start-up visibility settings, one
-// "open" per argument), the event loop, and the shutdown that restores the
-// terminal before the farewell line.
+// The full-screen program: start-up in its fixed order (options, program
+// folders, settings, language file, random seed, the application with its
+// console, offset viewer and game viewer, the start-up visibility
+// settings, one "open" per file argument), the event loop, and the shutdown
+// that restores the terminal before the farewell line. SIGINT, SIGTERM and
+// SIGHUP, and a terminal that goes away, end the event loop the same way.
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "core/interpreter.h"
+#include "core/program_folders.h"
+#include "core/program_options.h"
 #include "core/settings.h"
+#include "core/stop_signals.h"
 #include "core/support/check.h"
 #include "core/support/ini_file.h"
+#include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "ui/console.h"
 #include "ui/console_input.h"
 #include "ui/console_output.h"
@@ -50,12 +60,15 @@ void restoreTerminalNow() { leaveFullScreen(); }
 
 bool onTerminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
-int runWindowed(int argc, char* argv[], const ProgramPaths& paths, const Settings& settings) {
+int runWindowed(char* programName, const std::vector<std::string>& files, const ProgramPaths& paths,
+                const Settings& settings, const XStr& folderFailure) {
   int status = 0;
   {
-    TMainApp application{argv[0]};
+    TMainApp application{programName};
     application.initTerminal();
     if (finalcut::FApplication::isQuit()) return 1;
+    // The toolkit's own handlers abort; a stop ends the event loop instead.
+    reinstallStopSignals();
     setTerminalRestore(restoreTerminalNow);
     application.buildScreen();
     auto* desktop = application.desktop();
@@ -79,7 +92,8 @@ int runWindowed(int argc, char* argv[], const ProgramPaths& paths, const Setting
     if (settings.startUpOffsetViewer) offsetViewer->show();
     if (settings.startUpGameViewer) gameViewer->show();
 
-    for (int i = 1; i < argc; ++i) console->execute(XStr("open ") + argv[i]);
+    if (!folderFailure.empty()) application.log(folderFailure);
+    for (const std::string& file : files) console->execute(XStr("open ") + file.c_str());
 
     // Ready for a command at once.
     if (console->input->isShown() && !console->input->isWindowHidden())
@@ -98,7 +112,15 @@ int runWindowed(int argc, char* argv[], const ProgramPaths& paths, const Setting
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const ProgramPaths paths = programPaths(programDirectory());
+  const ProgramOptions options = parseProgramOptions(ProgramKind::FullScreen, argc, argv);
+  if (options.action != ProgramOptions::Action::Run)
+    return answerOptions(ProgramKind::FullScreen, options, stdout, stderr);
+  // Interrupted calls return early: a stop must also end the wait for a
+  // program started with "web" or "mail".
+  installStopSignals({SIGINT, SIGTERM, SIGHUP}, false);
+
+  const ProgramFolders folders = programFolders();
+  const ProgramPaths paths = programPaths(folders);
   const IniFile ini{paths.settingsFile};
   const Settings settings = readSettings(ini);
   if (!loadLanguageOrExplain(paths, settings)) {
@@ -108,12 +130,17 @@ int main(int argc, char* argv[]) {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
 
   if (!onTerminal()) {
-    std::fputs("brenmarrow: the full-screen program needs a terminal for its input and output\n", stderr);
+    std::fprintf(stderr, "%s\n", XStr::format(lngStr(txt::needsTerminal), XStr(programName(ProgramKind::FullScreen))).c_str());
     printFarewell();
     return 1;
   }
+  XStr folderFailure, failedFolder;
+  int error = 0;
+  if (!createProgramFolders(folders, failedFolder, error))
+    folderFailure = XStr::format(lngStr(txt::cannotCreateFolder), failedFolder, XStr(std::strerror(error)));
   useUtf8Locale();
-  const int status = runWindowed(argc, argv, paths, settings);
+  const int status = runWindowed(argv[0], options.files, paths, settings, folderFailure);
+  if (const int signal = stopSignal()) std::printf("%s\n", XStr::format(lngStr(txt::endedBySignal), signalName(signal)).c_str());
   printFarewell();
   return status;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/program_info.h"
+#include "core/stop_signals.h"
 #include "core/support/out_str.h"
 
 namespace brenmarrow {
@@ -46,5 +47,7 @@ void HeadlessFrontend::showWindow(Window window) {
 }
 
 void HeadlessFrontend::runSystem(const std::vector<XStr>&) {}
+
+bool HeadlessFrontend::passProgress(const PassProgress&) { return stopSignal() == 0; }
 
 }  // namespace brenmarrow

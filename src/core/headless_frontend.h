@@ -34,6 +34,8 @@ class HeadlessFrontend : public Frontend {
   void setScreenMode(uint16_t newMode) override { mode = newMode; }
   void quit() override { quitAsked = true; }
   void runSystem(const std::vector<XStr>& argv) override;
+  // False once a stop signal arrived (core/stop_signals.h).
+  bool passProgress(const PassProgress& progress) override;
 
   bool quitRequested() const { return quitAsked; }
 

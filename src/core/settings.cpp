@@ -1,4 +1,4 @@
-// Start-up: the program directory, the settings keys, loading the language
+// Start-up: the program's files, the settings keys, loading the language
 // file or explaining why the program cannot run, and the farewell line.
 #include "core/settings.h"
 
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/program_folders.h"
 #include "core/support/ini_file.h"
 #include "core/support/out_str.h"
 
@@ -66,32 +67,35 @@ Settings readSettings(const IniFile& ini) {
 XStr programDirectory() {
   const char* override = std::getenv("BRENMARROW_DIR");
   if (override && *override) return withTrailingSlash(override);
-  char path[4096];
-  ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return "./";
-  path[n] = 0;
-  char* slash = nullptr;
-  for (char* p = path; *p; ++p)
-    if (*p == '/') slash = p;
-  if (!slash) return "./";
-  slash[1] = 0;
-  return path;
+  return executableFolder();
 }
 
 ProgramPaths programPaths(const XStr& progDir) {
+  ProgramFolders folders;
+  folders.settings = folders.lists = progDir;
+  return programPaths(folders);
+}
+
+ProgramPaths programPaths(const ProgramFolders& folders) {
   ProgramPaths paths;
-  paths.progDir = progDir;
-  paths.settingsFile = progDir + "brenmarw.ini";
-  paths.offsetList = progDir + "offsets.bnm";
-  paths.previousOffsetList = progDir + "andoffs.bnm";
-  paths.gameTable = progDir + "dudiza_d.ini";
+  paths.progDir = folders.settings;
+  paths.languageFallbackDir = folders.installedData;
+  paths.settingsFile = folders.settings + "brenmarw.ini";
+  paths.offsetList = folders.lists + "offsets.bnm";
+  paths.previousOffsetList = folders.lists + "andoffs.bnm";
+  paths.gameTable = folders.settings + "dudiza_d.ini";
   return paths;
 }
 
 bool loadLanguageOrExplain(const ProgramPaths& paths, const Settings& settings) {
   XStr path = paths.progDir + settings.lngFile;
+  int loaded = lang.load(path);
+  if (loaded != 1 && !paths.languageFallbackDir.empty()) {
+    path = paths.languageFallbackDir + settings.lngFile;
+    loaded = lang.load(path);
+  }
   int missing = 0;
-  if (lang.load(path) == 1) {
+  if (loaded == 1) {
     missing = firstMissingText();
     if (missing == 0) return true;
   }

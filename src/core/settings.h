@@ -21,9 +21,12 @@ struct Settings {
 // Reads the eight keys from the part of the file before its first section.
 Settings readSettings(const IniFile& ini);
 
-// Every file the program keeps beside itself.
+struct ProgramFolders;
+
+// Every file the program keeps.
 struct ProgramPaths {
-  XStr progDir;  // ends in '/'
+  XStr progDir;  // the settings folder; ends in '/'
+  XStr languageFallbackDir;  // where the language file is looked up second; empty for nowhere
   XStr settingsFile;
   XStr offsetList;
   XStr previousOffsetList;
@@ -33,10 +36,14 @@ struct ProgramPaths {
 // The directory of the running executable, or BRENMARROW_DIR when set;
 // always ending in '/'.
 XStr programDirectory();
+// Every file in the one folder progDir.
 ProgramPaths programPaths(const XStr& progDir);
+// Settings and game table in the settings folder, the lists in theirs.
+ProgramPaths programPaths(const ProgramFolders& folders);
 
-// Loads progDir + settings.lngFile into the language table. On failure it
-// prints the missing-language-file message on standard output, waits for one
+// Loads progDir + settings.lngFile into the language table, or else
+// languageFallbackDir + settings.lngFile. On failure it
+// prints the missing-language-file message (naming the last path tried) on standard output, waits for one
 // key (only when standard input is a terminal) and returns false. A file
 // that lacks some of the numbered texts is refused the same way.
 bool loadLanguageOrExplain(const ProgramPaths& paths, const Settings& settings);

@@ -15,6 +15,7 @@
 #include "ui/menu_bar.h"
 #include "ui/message_window.h"
 #include "ui/offset_viewer.h"
+#include "ui/outside_end.h"
 #include "ui/put_dialog.h"
 #include "ui/run_system.h"
 #include "ui/search_dialog.h"
@@ -263,8 +264,14 @@ void TMainApp::runSystem(const std::vector<XStr>& argv) { runProgram(argv); }
 int TMainApp::runProgram(const std::vector<XStr>& argv) {
   std::vector<std::string> args;
   for (const auto& a : argv) args.emplace_back(a.c_str());
-  return brenmarrow::runProgram(args);
+  const ProgramRun run = brenmarrow::runProgram(args);
+  // Into the log: what the other program wrote is gone with the redraw.
+  const XStr report = runReport(args.empty() ? std::string() : args[0], run);
+  if (!report.empty()) log(report);
+  return run.status;
 }
+
+bool TMainApp::passProgress(const PassProgress&) { return outsideEndStatus() == 0; }
 
 void TMainApp::onKeyPress(finalcut::FKeyEvent* ev) {
   const auto key = ev->key();
@@ -290,6 +297,10 @@ void TMainApp::onResize(finalcut::FResizeEvent* ev) {
 }
 
 void TMainApp::processExternalUserEvent() {
+  if (const int status = outsideEndStatus()) {
+    FApplication::exit(status);
+    return;
+  }
   menuFocusFix();
   windowList().noteActive();
   while (!pending.empty()) {

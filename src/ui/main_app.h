@@ -74,6 +74,7 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   XStr inputRequest(const XStr& title, const XStr& initial);
   void about();
   // Gives the screen to another program until it ends; its exit status.
+  // A program that cannot be started or fails is reported in the log.
   int runProgram(const std::vector<XStr>& argv);
 
   // The search, compare and put dialogs (set by attach); putDialog takes
@@ -94,6 +95,8 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   void setScreenMode(uint16_t newMode) override;
   void quit() override;
   void runSystem(const std::vector<XStr>& argv) override;
+  // False once the program must end from outside (ui/outside_end.h).
+  bool passProgress(const PassProgress& progress) override;
 
   // Asks the terminal for its start-up size again if "video" changed it.
   void restoreTerminalSize();

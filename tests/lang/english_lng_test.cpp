@@ -88,6 +88,7 @@ const Expected kArgs[] = {
     // 160 to 199: offset lists: passes, counts, back, locks
     // 200 to 229: search and compare engines: drift, progress, values that do not fit
     // 230 to 259: program options, folders, signals
+    {230, "%s"},  {231, "%s%s"},       {232, "%s%d"},    {233, "%s"},  {234, "%s%s"},
     // 260 to 279: file windows and the screen
     // 280 to 299: offset viewer, progress window, dialogs and keyboard
     // 300 to 329: game table and key bindings

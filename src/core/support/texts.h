@@ -14,6 +14,11 @@ namespace txt {
 // 200 to 229: search and compare engines: drift, progress, values that do not fit
 
 // 230 to 259: program options, folders, signals
+constexpr int endedBySignal = 230;
+constexpr int cannotRunProgram = 231;
+constexpr int programEndedWithStatus = 232;
+constexpr int needsTerminal = 233;
+constexpr int cannotCreateFolder = 234;
 
 // 260 to 279: file windows and the screen
 
