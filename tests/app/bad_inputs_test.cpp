@@ -3,7 +3,8 @@
 // a few command lines and checks that it says what is wrong, ends with the
 // right status and loses nothing. Cases that rely on file permissions run
 // the program as an unprivileged user when the tests run as root, since
-// permissions do not stop root.
+// permissions do not stop root; that user runs a copy of the program in a
+// folder it can reach, as the build folder may lie below a private one.
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
@@ -75,13 +76,54 @@ struct BatchRun {
   std::string err;
 };
 
+// A copy of brenmarrow-batch open to every user, made once per test run.
+const std::string& reachableBatch() {
+  static test::TempDir dir;
+  static const std::string copy = [] {
+    const std::string path = dir.file("brenmarrow-batch");
+    fs::copy_file(BRENMARROW_BATCH_BIN, path, fs::copy_options::overwrite_existing);
+    fs::permissions(dir.path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    return path;
+  }();
+  return copy;
+}
+
+// Why the unprivileged user cannot reach path (a folder on the way is
+// closed to it), or "" when it can: checked in a child that drops its
+// rights as the run would.
+std::string unreachableBy(uid_t user, const std::string& path) {
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    char verdict = 'y';
+    if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)
+      verdict = 'u';
+    else if (access(path.c_str(), X_OK) != 0)
+      verdict = 'n';
+    ssize_t sent = write(fds[1], &verdict, 1);
+    _exit(sent == 1 ? 0 : 1);
+  }
+  close(fds[1]);
+  char verdict = 'n';
+  if (pid < 0 || read(fds[0], &verdict, 1) != 1) verdict = 'n';
+  close(fds[0]);
+  if (pid > 0) waitpid(pid, nullptr, 0);
+  if (verdict == 'y' || verdict == 'u') return "";  // 'u': the run itself reports that it cannot switch
+  return "user " + std::to_string(user) + " cannot reach " + path + " (a folder on the way is private)";
+}
+
 // Runs brenmarrow-batch with BRENMARROW_DIR set to progDir and input as its
 // standard input; unprivileged drops root rights in the child first.
 BatchRun runBatch(const std::string& progDir, const std::vector<std::string>& arguments, const std::string& input,
              bool unprivileged) {
   test::TempDir io;
   writeFile(io.file("in"), input);
-  std::vector<std::string> argStrings = {BRENMARROW_BATCH_BIN};
+  std::vector<std::string> argStrings = {unprivileged && geteuid() == 0 ? reachableBatch() : BRENMARROW_BATCH_BIN};
   argStrings.insert(argStrings.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& a : argStrings) argv.push_back(a.data());
@@ -326,6 +368,12 @@ class BadInputTest : public testing::TestWithParam<BadInput> {};
 TEST_P(BadInputTest, SaysWhatIsWrongAndLosesNothing) {
   const BadInput& c = GetParam();
   Scene scene;
+  if (c.unprivileged && geteuid() == 0) {
+    for (const std::string& path : {reachableBatch(), scene.dir.path}) {
+      const std::string why = unreachableBy(unprivilegedId, path);
+      if (!why.empty()) GTEST_SKIP() << why << "; the case relies on file permissions, which do not stop root";
+    }
+  }
   c.prepare(scene);
   std::vector<std::string> arguments;
   for (const std::string& a : c.arguments) arguments.push_back(replaceAll(a, "{dir}", scene.dir.path));

@@ -99,5 +99,37 @@ TEST(LoadLanguageTest, RefusesMissingAndIncompleteFiles) {
   lang.load(BRENMARROW_SOURCE_DIR "/lang/english.lng");  // for the tests that follow
 }
 
+TEST(LoadLanguageTest, AnInstalledCopyFallsBackToItsDataFolder) {
+  test::TempDir settings, data;
+  {
+    std::ofstream full(data.file("english.lng"));
+    full << "heading\n";
+    for (int no = 1; no <= highestLanguageText; ++no) full << "installed " << no << "\n";
+  }
+  ProgramPaths paths = programPaths((settings.path + "/").c_str());
+  paths.languageFallbackDir = (data.path + "/").c_str();
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(loadLanguageOrExplain(paths, Settings()));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_STREQ(lngText(1), "installed 1");
+
+  // The user's own copy comes first.
+  {
+    std::ofstream own(settings.file("english.lng"));
+    own << "heading\n";
+    for (int no = 1; no <= highestLanguageText; ++no) own << "own " << no << "\n";
+  }
+  EXPECT_TRUE(loadLanguageOrExplain(paths, Settings()));
+  EXPECT_STREQ(lngText(1), "own 1");
+
+  // Neither: the message names the last place looked at.
+  paths.languageFallbackDir = (settings.path + "/none/").c_str();
+  std::remove(settings.file("english.lng").c_str());
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(loadLanguageOrExplain(paths, Settings()));
+  EXPECT_NE(testing::internal::GetCapturedStdout().find(settings.path + "/none/english.lng"), std::string::npos);
+  lang.load(BRENMARROW_SOURCE_DIR "/lang/english.lng");
+}
+
 }  // namespace
 }  // namespace brenmarrow
