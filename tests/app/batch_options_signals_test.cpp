@@ -204,7 +204,9 @@ TEST_F(BatchOptionsTest, SigintDuringAPassEndsWithStatus130AndLeavesWholeLists) 
   // Whether the pass was cut short or had just ended, no list is cut off
   // inside a record.
   for (const char* list : {"offsets.bnm", "andoffs.bnm"}) {
-    if (fs::exists(prog.file(list))) EXPECT_EQ(fs::file_size(prog.file(list)) % 4, 0u) << list;
+    if (fs::exists(prog.file(list))) {
+      EXPECT_EQ(fs::file_size(prog.file(list)) % 4, 0u) << list;
+    }
   }
 }
 
