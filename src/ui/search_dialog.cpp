@@ -1,6 +1,6 @@
 #include "ui/search_dialog.h"
 
-#include "core/dialog_commands.h"
+#include "core/dialog_records.h"
 #include "core/support/out_str.h"
 #include "ui/desktop.h"
 #include "ui/main_app.h"

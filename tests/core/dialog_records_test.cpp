@@ -1,6 +1,6 @@
 // Command lines composed from the dialogs' data records, and the records'
 // opening values.
-#include "core/dialog_commands.h"
+#include "core/dialog_records.h"
 
 #include <gtest/gtest.h>
 

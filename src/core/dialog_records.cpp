@@ -1,4 +1,4 @@
-#include "core/dialog_commands.h"
+#include "core/dialog_records.h"
 
 #include <cstring>
 
