@@ -1,5 +1,7 @@
 #include "ui/main_app.h"
 
+#include <unistd.h>
+
 #include <string>
 
 #include "core/program_info.h"
@@ -15,6 +17,7 @@
 #include "ui/menu_bar.h"
 #include "ui/message_window.h"
 #include "ui/offset_viewer.h"
+#include "ui/progress_window.h"
 #include "ui/put_dialog.h"
 #include "ui/run_system.h"
 #include "ui/search_dialog.h"
@@ -41,6 +44,7 @@ char** programNameOnly(char* programName) {
 TMainApp::TMainApp(char* programName) : FApplication{nameOnlyCount, programNameOnly(programName)} { app = this; }
 
 TMainApp::~TMainApp() {
+  progress.reset();
   if (app == this) app = nullptr;
 }
 
@@ -54,6 +58,7 @@ void TMainApp::buildScreen() {
                                {{lngText(10), cmQuit}, {lngText(11), cmClose}, {lngText(12), cmShowConsoleOutput}},
                                [this](Command c) { handleCommand(c); }};
   setMainWidget(desk);
+  progress = std::make_unique<TPassProgress>(desk, STDIN_FILENO);
   bindKeys();
   desk->show();
 }
@@ -76,6 +81,7 @@ void TMainApp::bindKeys() {
 void TMainApp::attach(TConsole* theConsole, FileWindowTable* fileWindows, TOffsetViewer* offsetViewer,
                       TGameViewer* gameViewer) {
   console = theConsole;
+  if (console) console->lineDone = [this] { endPass(); };
   files = fileWindows;
   offsets = offsetViewer;
   games = gameViewer;
@@ -91,7 +97,9 @@ void TMainApp::attach(TConsole* theConsole, FileWindowTable* fileWindows, TOffse
     windowList().add(offsets);
     offsets->hidden = [](finalcut::FDialog* w) { windowList().focusAfterHide(w); };
     offsets->putDialog = [this](const XStr& offsetText) {
-      if (putDialog) putDialog(offsetText);
+      brenmarrow::putDialog(*this, files ? files->currentWin : 0, offsetText,
+                            [this](const XStr& line) { execute(line.c_str()); },
+                            offsets->recorder().listInfo().width);
     };
   }
   const CommandSink run = [this](const XStr& line) {
@@ -200,11 +208,7 @@ void TMainApp::about() { message(aboutText(), lngStr(19), msgCentered); }
 
 bool TMainApp::confirm(const XStr& question) {
   if (!desk || isQuit()) return false;
-  const ModalScope keepFocus;
-  const auto answer = finalcut::FMessageBox::info(
-      desk, "Confirm", finalcut::FString{displayText(question.c_str(), static_cast<std::size_t>(question.size()))},
-      finalcut::FMessageBox::ButtonType::Yes, finalcut::FMessageBox::ButtonType::No);
-  return !isQuit() && answer == finalcut::FMessageBox::ButtonType::Yes;
+  return askYesNo(desk, "Confirm", question);
 }
 
 void TMainApp::log(const XStr& line) {
@@ -212,7 +216,11 @@ void TMainApp::log(const XStr& line) {
 }
 
 void TMainApp::openFile(const XStr& name, int slot) {
-  if (files) files->openFile(name, slot);
+  if (!files) return;
+  // The keyboard stays where the user typed: the new window opens behind
+  // the one that has the focus.
+  const ModalScope keepFocus;
+  files->openFile(name, slot);
 }
 
 HexFile* TMainApp::fileOf(int slot) { return files ? files->fileOf(slot) : nullptr; }
@@ -260,6 +268,12 @@ void TMainApp::quit() { postCommand(cmQuit); }
 
 void TMainApp::runSystem(const std::vector<XStr>& argv) { runProgram(argv); }
 
+bool TMainApp::passProgress(const PassProgress& pass) { return progress ? progress->report(pass) : true; }
+
+void TMainApp::endPass() {
+  if (progress) progress->end();
+}
+
 int TMainApp::runProgram(const std::vector<XStr>& argv) {
   std::vector<std::string> args;
   for (const auto& a : argv) args.emplace_back(a.c_str());
@@ -290,6 +304,7 @@ void TMainApp::onResize(finalcut::FResizeEvent* ev) {
 }
 
 void TMainApp::processExternalUserEvent() {
+  endPass();  // a pass that ran outside a console line ends with its event
   menuFocusFix();
   windowList().noteActive();
   while (!pending.empty()) {
