@@ -36,12 +36,11 @@ cp "$BM_DIR/andoffs.bnm" "$BM_WORK/andoffs.before"
 bm_type 'compare 2 != 3 dataSize=1'
 bm_keys Enter
 bm_wait_for "Esc stops the pass." 30
-bm_wait_for "offsets found"
-# Typed during the pass: dropped, never run.
+bm_expect "% of the range, 0 offsets found"
+# Typed during the pass: dropped, never run; the Esc right after it stops
+# the pass.
 bm_type 'print 7'
-bm_keys Enter
-sleep 0.3
-bm_keys Escape
+bm_keys Enter Escape
 bm_wait_gone "Esc stops the pass." 2
 
 cmp "$BM_DIR/offsets.bnm" "$BM_WORK/offsets.before" || bm_fail "the current list changed"
