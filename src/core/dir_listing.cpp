@@ -11,6 +11,19 @@ namespace brenmarrow {
 
 bool hasWildcard(const std::string& text) { return text.find_first_of("*?[") != std::string::npos; }
 
+bool matchesWildcard(const std::string& wildcard, const std::string& name) {
+  if (::fnmatch(wildcard.c_str(), name.c_str(), FNM_PERIOD) == 0) return true;
+  // A trailing ".*" also takes names without an extension, as DOS wildcards
+  // do: saves often have no dot at all.
+  const std::string anyExtension = ".*";
+  if (wildcard.size() < anyExtension.size() ||
+      wildcard.compare(wildcard.size() - anyExtension.size(), anyExtension.size(), anyExtension) != 0)
+    return false;
+  if (name.find('.') != std::string::npos) return false;
+  const std::string stem = wildcard.substr(0, wildcard.size() - anyExtension.size());
+  return ::fnmatch(stem.c_str(), name.c_str(), FNM_PERIOD) == 0;
+}
+
 bool isDirectory(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -27,7 +40,7 @@ bool listDirectory(const std::string& dir, const std::string& wildcard, std::vec
     if (name != ".." && name[0] == '.') continue;
     if (isDirectory(resolvePath(dir, name)))
       entries.push_back({name, true});
-    else if (::fnmatch(wildcard.c_str(), name.c_str(), FNM_PERIOD) == 0)
+    else if (matchesWildcard(wildcard, name))
       files.push_back({name, false});
   }
   ::closedir(d);

@@ -20,6 +20,11 @@ bool listDirectory(const std::string& dir, const std::string& wildcard, std::vec
 
 bool hasWildcard(const std::string& text);
 
+// Whether a file name matches a shell wildcard; one that ends in ".*" also
+// matches names without a dot ("*.*" is every file, "save.*" takes "save").
+// A leading dot is matched only by a leading dot.
+bool matchesWildcard(const std::string& wildcard, const std::string& name);
+
 // text taken relative to dir (absolute texts stand alone), with "." and ".."
 // steps and doubled slashes removed. dir is absolute.
 std::string resolvePath(const std::string& dir, const std::string& text);

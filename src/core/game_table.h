@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/dialog_records.h"
 #include "core/support/ini_file.h"
 #include "core/support/ptr_array.h"
 #include "core/support/xstr.h"
@@ -57,9 +58,6 @@ TableChange removeGame(IniFile& ini, IniNode* section);
 TableChange setLine(IniFile& ini, IniNode* line, const XStr& text);
 TableChange insertLine(IniFile& ini, IniNode* after, const XStr& text);
 TableChange removeLine(IniFile& ini, IniNode* line);
-
-// The put dialog's offset field holds at most this many characters.
-constexpr int putOffsetLength = 9;
 
 // The offset text to put at for a game's line: its value read as a decimal
 // number, written back in decimal. None for a line without a value, a

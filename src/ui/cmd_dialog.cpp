@@ -12,7 +12,43 @@ finalcut::FString labelText(const XStr& tildeText) {
   return finalcut::FString{displayText(hotkeyMarkup(tildeText.c_str()))};
 }
 
+void withoutControlMenu(finalcut::FDialog& dialog) { dialog.unsetTitlebarButtonVisibility(); }
+
+namespace {
+
+finalcut::FString shown(const XStr& text) {
+  return finalcut::FString{displayText(text.c_str(), static_cast<std::size_t>(text.size()))};
+}
+
+}  // namespace
+
+bool askYesNo(finalcut::FWidget* parent, const XStr& title, const XStr& question) {
+  using Button = finalcut::FMessageBox::ButtonType;
+  if (finalcut::FApplication::isQuit()) return false;
+  const ModalScope keepFocus;
+  finalcut::FMessageBox box{shown(title), shown(question), Button::Yes, Button::No, Button::Reject, parent};
+  withoutControlMenu(box);
+  const Button answer = box.exec();
+  return !finalcut::FApplication::isQuit() && answer == Button::Yes;
+}
+
+void showError(finalcut::FWidget* parent, const XStr& text) {
+  using Button = finalcut::FMessageBox::ButtonType;
+  if (finalcut::FApplication::isQuit()) return;
+  const ModalScope keepFocus;
+  finalcut::FMessageBox box{finalcut::FString{"Error message"}, shown(text), Button::Ok, Button::Reject,
+                            Button::Reject, parent};
+  withoutControlMenu(box);
+  box.setCenterText();
+  const auto& theme = finalcut::FWidget::getColorTheme();
+  box.setForegroundColor(theme->error_box_fg);
+  box.setBackgroundColor(theme->error_box_bg);
+  finalcut::FVTerm::getFOutput()->beep();
+  box.exec();
+}
+
 CmdDialog::CmdDialog(finalcut::FWidget* desktop, const XStr& title, const Rect& bounds) : FDialog{desktop} {
+  withoutControlMenu(*this);
   setText(finalcut::FString{displayText(title.c_str(), static_cast<std::size_t>(title.size()))});
   placeWindow(*this, bounds, desktopWidthOf(desktop), desktopHeightOf(desktop));
 }
@@ -52,6 +88,7 @@ bool CmdDialog::event(finalcut::FEvent* ev) {
 
 void CmdDialog::onKeyPress(finalcut::FKeyEvent* ev) {
   const auto key = ev->key();
+  if (key == finalcut::FKey::F22) return;  // the control menu's key: not offered here
   if (getMoveSizeWidget() != this) {
     if (finalcut::isEnterKey(key)) {
       ev->accept();
@@ -68,8 +105,9 @@ void CmdDialog::onKeyPress(finalcut::FKeyEvent* ev) {
 }
 
 void CmdDialog::onClose(finalcut::FCloseEvent* ev) {
-  // A modal dialog is never put on FINAL CUT's delete list; accepting only
-  // hides it, which ends the nested loop.
+  // Reached by a double click on the title bar's left corner. A modal
+  // dialog is never put on FINAL CUT's delete list; accepting only hides
+  // it, which ends the nested loop.
   result = cmCancel;
   ev->accept();
 }

@@ -1,7 +1,7 @@
 // A modal dialog that ends with a command, the way classic dialogs do: its
 // buttons end it with their command, Enter with the default command (unless
-// a focused button or line takes the Enter itself), Esc and the window
-// menu's Close with cmCancel. Dialogs with fields load and store them from
+// a focused button or line takes the Enter itself), Esc with cmCancel. It
+// offers no control menu (see withoutControlMenu). Dialogs with fields load and store them from
 // a data record through setData/getData (see runRecordDialog in
 // ui/record_dialog.h).
 #pragma once
@@ -41,6 +41,18 @@ class CmdDialog : public finalcut::FDialog {
  private:
   Command result = cmCancel;
 };
+
+// Message windows and dialogs offer no control menu: neither Shift-F10 nor
+// the title bar opens it. Such a menu, open while its short-lived window
+// ends (a key typed ahead of the window closes it), outlives the window in
+// the toolkit's menu state and breaks the next dialog that is built.
+void withoutControlMenu(finalcut::FDialog& dialog);
+
+// A question with Yes and No buttons; true for Yes only (No, Esc, or the
+// program told to quit).
+bool askYesNo(finalcut::FWidget* parent, const XStr& title, const XStr& question);
+// An error message box with an OK button.
+void showError(finalcut::FWidget* parent, const XStr& text);
 
 // The widget text of a tilde-markup label.
 finalcut::FString labelText(const XStr& tildeText);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/dialog_commands.h"
+#include "core/dialog_records.h"
 #include "core/support/out_str.h"
 #include "ui/desktop.h"
 #include "ui/main_app.h"
@@ -18,6 +18,8 @@ std::vector<XStr> operatorLabels() {
   return labels;
 }
 
+constexpr int offsetField = static_cast<int>(offsetFieldSize);
+
 class TCompareDialog final : public TRecordDialog {
  public:
   explicit TCompareDialog(finalcut::FWidget* desktop)
@@ -26,9 +28,9 @@ class TCompareDialog final : public TRecordDialog {
     addLabel(1, 1, 7, 2, lngStr(96), file1);
     file2 = addLine(33, 1, 38, 2, 5);
     addLabel(27, 1, 32, 2, lngStr(97), file2);
-    start = addLine(10, 12, 17, 13, 10);
+    start = addLine(10, 12, 22, 13, offsetField);
     addLabel(1, 12, 10, 13, lngStr(110), start);
-    stop = addLine(10, 14, 17, 15, 10);
+    stop = addLine(10, 14, 22, 15, offsetField);
     addLabel(1, 14, 10, 15, lngStr(111), stop);
     op = addRadioButtons(15, 2, 23, 8, operatorLabels());
     addLabel(15, 1, 25, 2, lngStr(98), op);

@@ -35,19 +35,17 @@ void TConsole::log(const XStr& line) {
 void TConsole::execute(const XStr& line) {
   BM_CHECK(in != nullptr);
   in->execute(line);
+  if (lineDone) lineDone();
 }
 
 void TConsole::executeTyped(const XStr& line) {
   BM_CHECK(in != nullptr);
   in->executeTyped(line);
+  if (lineDone) lineDone();
 }
 
 void TConsole::showOutput() { WindowList::bringToFront(output); }
 
-void TConsole::hideOutput() { output->hideWindow(); }
-
 void TConsole::showInput() { WindowList::bringToFront(input); }
-
-void TConsole::hideInput() { input->hideWindow(); }
 
 }  // namespace brenmarrow

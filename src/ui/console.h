@@ -4,6 +4,8 @@
 // is one program-wide list of the last 200 lines.
 #pragma once
 
+#include <functional>
+
 #include "core/console_lines.h"
 #include "core/support/xstr.h"
 #include "ui/geometry.h"
@@ -42,9 +44,10 @@ class TConsole {
   void executeTyped(const XStr& line);
 
   void showOutput();
-  void hideOutput();
   void showInput();
-  void hideInput();
+
+  // Called after every line ran, composed or typed.
+  std::function<void()> lineDone;
 
   TConsoleOutput* output;
   TConsoleInput* input;

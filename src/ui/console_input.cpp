@@ -79,7 +79,13 @@ TConsoleInput::TConsoleInput(finalcut::FWidget* desktop, const Rect& bounds, std
   historyButton.unsetShadow();
   historyButton.unsetFocusable();
   historyButton.addCallback("clicked", [this] { pickFromHistory(); });
-  runButton.addCallback("clicked", [this] { enter(); });
+  runButton.addCallback("clicked", [this] {
+    // The keyboard goes back to the line (a command may still move it on).
+    input.setFocus();
+    input.redraw();
+    runButton.redraw();
+    enter();
+  });
   layout();
   input.setFocus();
 }

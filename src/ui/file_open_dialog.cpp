@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "ui/cmd_dialog.h"
 #include "ui/hotkey_text.h"
 
 namespace brenmarrow {
@@ -32,7 +33,7 @@ finalcut::FString entryText(const DirEntry& e) { return finalcut::FString{e.dire
 // ------------------------------------------------------------ THistoryLine
 
 THistoryLine::THistoryLine(std::vector<finalcut::FString>& list, finalcut::FWidget* parent)
-    : FLineEdit{parent}, history(list), pos(list.size()) {}
+    : TFieldLine{parent, Enter::taken}, history(list), pos(list.size()) {}
 
 void THistoryLine::remember() {
   const finalcut::FString t = getText();
@@ -40,12 +41,6 @@ void THistoryLine::remember() {
   history.erase(std::remove(history.begin(), history.end(), t), history.end());
   history.push_back(t);
   pos = history.size();
-}
-
-void THistoryLine::offer(const finalcut::FString& line) {
-  setText(line);
-  selected = true;
-  redraw();
 }
 
 void THistoryLine::onKeyPress(finalcut::FKeyEvent* ev) {
@@ -57,19 +52,7 @@ void THistoryLine::onKeyPress(finalcut::FKeyEvent* ev) {
     ev->accept();
     return;
   }
-  if (selected) {
-    const auto code = static_cast<uint32_t>(k);
-    const bool typed = code >= 0x20 && code < 0x1000000 && code != 0x7f;
-    const bool erased = k == FKey::Backspace || k == FKey::Del_char || k == FKey::Erase;
-    if (typed || erased) setText(finalcut::FString{});
-    if (!finalcut::isEnterKey(k)) selected = false;
-    if (erased) {
-      redraw();
-      ev->accept();
-      return;
-    }
-  }
-  FLineEdit::onKeyPress(ev);
+  TFieldLine::onKeyPress(ev);
 }
 
 // --------------------------------------------------------- TFileOpenDialog
@@ -86,6 +69,7 @@ TFileOpenDialog::TFileOpenDialog(const XStr& wildcard, const XStr& title, const 
       openButton{finalcut::FString{"&Open"}, this},
       cancelButton{finalcut::FString{"&Cancel"}, this} {
   setModal();
+  withoutControlMenu(*this);
   setText(finalcut::FString{title.c_str()});
   const int x = std::max(1, (static_cast<int>(getDesktopWidth()) - static_cast<int>(dialogWidth)) / 2 + 1);
   const int y = std::max(1, (static_cast<int>(getDesktopHeight()) - static_cast<int>(dialogHeight)) / 2);
@@ -137,7 +121,7 @@ void TFileOpenDialog::take(const std::string& text) {
 bool TFileOpenDialog::changeDirectory(const std::string& dir) {
   std::vector<DirEntry> found;
   if (!listDirectory(dir, pattern, found)) {
-    finalcut::FMessageBox::error(this, finalcut::FString{"Cannot read the directory " + dir});
+    showError(this, XStr{("Cannot read the directory " + dir).c_str()});
     return false;
   }
   directory = dir;
@@ -178,6 +162,7 @@ void TFileOpenDialog::end() {
 }
 
 void TFileOpenDialog::onKeyPress(finalcut::FKeyEvent* ev) {
+  if (ev->key() == FKey::F22) return;  // the control menu's key: not offered here
   if (finalcut::isEscapeKey(ev->key())) {
     ev->accept();
     cancel();

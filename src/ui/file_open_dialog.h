@@ -9,19 +9,18 @@
 
 #include "core/dir_listing.h"
 #include "core/support/xstr.h"
+#include "ui/field_line.h"
 
 #include <final/final.h>
 
 namespace brenmarrow {
 
-// A line that recalls earlier entries with Up and Down, newest last. A
-// text put in from outside counts as selected: the first typed character
-// or deletion replaces it whole, the cursor keys keep it.
-class THistoryLine final : public finalcut::FLineEdit {
+// A line that recalls earlier entries with Up and Down, newest last; a
+// recalled entry is selected like any text put in (ui/field_line.h).
+class THistoryLine final : public TFieldLine {
  public:
   THistoryLine(std::vector<finalcut::FString>& history, finalcut::FWidget* parent);
   void remember();
-  void offer(const finalcut::FString& line);
 
  protected:
   void onKeyPress(finalcut::FKeyEvent* ev) override;
@@ -29,7 +28,6 @@ class THistoryLine final : public finalcut::FLineEdit {
  private:
   std::vector<finalcut::FString>& history;
   std::size_t pos;
-  bool selected = false;
 };
 
 class TFileOpenDialog final : public finalcut::FDialog {

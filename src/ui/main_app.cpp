@@ -1,5 +1,7 @@
 #include "ui/main_app.h"
 
+#include <unistd.h>
+
 #include <string>
 
 #include "core/program_info.h"
@@ -16,6 +18,7 @@
 #include "ui/message_window.h"
 #include "ui/offset_viewer.h"
 #include "ui/outside_end.h"
+#include "ui/progress_window.h"
 #include "ui/put_dialog.h"
 #include "ui/run_system.h"
 #include "ui/search_dialog.h"
@@ -42,6 +45,7 @@ char** programNameOnly(char* programName) {
 TMainApp::TMainApp(char* programName) : FApplication{nameOnlyCount, programNameOnly(programName)} { app = this; }
 
 TMainApp::~TMainApp() {
+  progress.reset();
   if (app == this) app = nullptr;
 }
 
@@ -55,6 +59,7 @@ void TMainApp::buildScreen() {
                                {{lngText(10), cmQuit}, {lngText(11), cmClose}, {lngText(12), cmShowConsoleOutput}},
                                [this](Command c) { handleCommand(c); }};
   setMainWidget(desk);
+  progress = std::make_unique<TPassProgress>(desk, STDIN_FILENO);
   bindKeys();
   desk->show();
 }
@@ -77,6 +82,7 @@ void TMainApp::bindKeys() {
 void TMainApp::attach(TConsole* theConsole, FileWindowTable* fileWindows, TOffsetViewer* offsetViewer,
                       TGameViewer* gameViewer) {
   console = theConsole;
+  if (console) console->lineDone = [this] { endPass(); };
   files = fileWindows;
   offsets = offsetViewer;
   games = gameViewer;
@@ -92,7 +98,9 @@ void TMainApp::attach(TConsole* theConsole, FileWindowTable* fileWindows, TOffse
     windowList().add(offsets);
     offsets->hidden = [](finalcut::FDialog* w) { windowList().focusAfterHide(w); };
     offsets->putDialog = [this](const XStr& offsetText) {
-      if (putDialog) putDialog(offsetText);
+      brenmarrow::putDialog(*this, files ? files->currentWin : 0, offsetText,
+                            [this](const XStr& line) { execute(line.c_str()); },
+                            offsets->recorder().listInfo().width);
     };
   }
   const CommandSink run = [this](const XStr& line) {
@@ -201,11 +209,7 @@ void TMainApp::about() { message(aboutText(), lngStr(19), msgCentered); }
 
 bool TMainApp::confirm(const XStr& question) {
   if (!desk || isQuit()) return false;
-  const ModalScope keepFocus;
-  const auto answer = finalcut::FMessageBox::info(
-      desk, "Confirm", finalcut::FString{displayText(question.c_str(), static_cast<std::size_t>(question.size()))},
-      finalcut::FMessageBox::ButtonType::Yes, finalcut::FMessageBox::ButtonType::No);
-  return !isQuit() && answer == finalcut::FMessageBox::ButtonType::Yes;
+  return askYesNo(desk, "Confirm", question);
 }
 
 void TMainApp::log(const XStr& line) {
@@ -213,7 +217,11 @@ void TMainApp::log(const XStr& line) {
 }
 
 void TMainApp::openFile(const XStr& name, int slot) {
-  if (files) files->openFile(name, slot);
+  if (!files) return;
+  // The keyboard stays where the user typed: the new window opens behind
+  // the one that has the focus.
+  const ModalScope keepFocus;
+  files->openFile(name, slot);
 }
 
 HexFile* TMainApp::fileOf(int slot) { return files ? files->fileOf(slot) : nullptr; }
@@ -261,6 +269,16 @@ void TMainApp::quit() { postCommand(cmQuit); }
 
 void TMainApp::runSystem(const std::vector<XStr>& argv) { runProgram(argv); }
 
+// A stop signal or a lost terminal stops the pass as Esc does.
+bool TMainApp::passProgress(const PassProgress& pass) {
+  if (outsideEndStatus() != 0) return false;
+  return progress ? progress->report(pass) : true;
+}
+
+void TMainApp::endPass() {
+  if (progress) progress->end();
+}
+
 int TMainApp::runProgram(const std::vector<XStr>& argv) {
   std::vector<std::string> args;
   for (const auto& a : argv) args.emplace_back(a.c_str());
@@ -270,8 +288,6 @@ int TMainApp::runProgram(const std::vector<XStr>& argv) {
   if (!report.empty()) log(report);
   return run.status;
 }
-
-bool TMainApp::passProgress(const PassProgress&) { return outsideEndStatus() == 0; }
 
 void TMainApp::onKeyPress(finalcut::FKeyEvent* ev) {
   const auto key = ev->key();
@@ -301,6 +317,7 @@ void TMainApp::processExternalUserEvent() {
     FApplication::exit(status);
     return;
   }
+  endPass();  // a pass that ran outside a console line ends with its event
   menuFocusFix();
   windowList().noteActive();
   while (!pending.empty()) {

@@ -40,6 +40,7 @@ class TDesktop;
 class TGameViewer;
 class TMenuBar;
 class TOffsetViewer;
+class TPassProgress;
 class TStatusLine;
 
 class TMainApp final : public finalcut::FApplication, public Frontend {
@@ -95,7 +96,8 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   void setScreenMode(uint16_t newMode) override;
   void quit() override;
   void runSystem(const std::vector<XStr>& argv) override;
-  // False once the program must end from outside (ui/outside_end.h).
+  // False once the user pressed Esc or the program must end from outside
+  // (ui/outside_end.h).
   bool passProgress(const PassProgress& progress) override;
 
   // Asks the terminal for its start-up size again if "video" changed it.
@@ -109,6 +111,8 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
  private:
   void bindKeys();
   void execute(const char* line);
+  // The end of a command line: a pass it ran is over.
+  void endPass();
 
   std::map<finalcut::FKey, Command> keys;  // hot keys and key-only status items
   std::deque<Command> pending;
@@ -119,6 +123,7 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   FileWindowTable* files = nullptr;
   TOffsetViewer* offsets = nullptr;
   TGameViewer* games = nullptr;
+  std::unique_ptr<TPassProgress> progress;  // once the desktop exists
   uint16_t mode = startMode;
   finalcut::FSize startSize{};
   bool sizeRequested = false;

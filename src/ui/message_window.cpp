@@ -38,9 +38,9 @@ class TMessageWindow final : public CmdDialog {
   // per edge and step, 10 ms apart (nothing else runs meanwhile), then
   // fills in the lines and the OK button.
   void open(int desktopWidth, int desktopHeight) {
-    // While small, the title and its buttons would not fit (FINAL CUT aborts).
+    // While small, the title would not fit (FINAL CUT aborts); the title
+    // bar has no buttons (CmdDialog).
     setMinimumSize(finalcut::FSize{3, 3});
-    unsetTitlebarButtonVisibility();
     setText("");
     const Rect start = animationStart(layout.frame);
     place(start, desktopWidth, desktopHeight, 3);
@@ -53,7 +53,6 @@ class TMessageWindow final : public CmdDialog {
     }
     std::this_thread::sleep_for(animationStep);  // the final pass, which moves nothing
     setMinimumSize(finalcut::FSize{15, 4});
-    setTitlebarButtonVisibility(true);
     setText(titleText);
     place(layout.frame, desktopWidth, desktopHeight, 15);
     addContents();

@@ -1,6 +1,6 @@
 #include "ui/put_dialog.h"
 
-#include "core/dialog_commands.h"
+#include "core/dialog_records.h"
 #include "core/support/out_str.h"
 #include "ui/desktop.h"
 #include "ui/main_app.h"
@@ -17,7 +17,7 @@ class TPutDialog final : public TRecordDialog {
     addLabel(1, 1, 6, 2, lngStr(57), value);
     file = addLine(7, 3, 12, 4, 5);
     addLabel(1, 3, 6, 4, lngStr(58), file);
-    offset = addLine(30, 3, 38, 4, static_cast<int>(sizeof(PutRecord::offset)));
+    offset = addLine(30, 3, 38, 4, static_cast<int>(offsetFieldSize));
     addLabel(20, 3, 29, 4, lngStr(70), offset);
     options = addCheckBoxes(2, 6, 21, 7, {lngStr(62)});
     addLabel(2, 5, 21, 6, lngStr(60), options);
@@ -55,10 +55,12 @@ class TPutDialog final : public TRecordDialog {
 
 }  // namespace
 
-void putDialog(TMainApp& mainApp, int currentWin, const XStr& offsetText, const CommandSink& execute) {
+void putDialog(TMainApp& mainApp, int currentWin, const XStr& offsetText, const CommandSink& execute,
+               std::optional<int> listWidth) {
   PutRecord& record = putRecord();
   setSlotField(record.file, currentWin);
   if (!offsetText.empty()) setField(record.offset, offsetText.c_str());
+  if (listWidth) record.dataSize = dataSizeIndexOfWidth(*listWidth);
   if (runRecordDialog<TPutDialog>(mainApp.desktop(), record) == cmCancel) return;
   execute(composePut(record));
 }

@@ -3,6 +3,8 @@
 // which logs and runs it as if it had been typed.
 #pragma once
 
+#include <optional>
+
 #include "core/support/xstr.h"
 #include "ui/search_dialog.h"
 
@@ -16,7 +18,10 @@ class TMainApp;
 // record keeps the fields and the composed line goes to execute; on Cancel,
 // Esc or close nothing is sent and the record keeps its last accepted
 // fields (the file field and a given offset are written into it at every
-// opening).
-void putDialog(TMainApp& mainApp, int currentWin, const XStr& offsetText, const CommandSink& execute);
+// opening). Opened on an offset list, listWidth is the width in bytes the
+// list was made with: the data size shows it (Auto when it is unknown), so
+// the put writes as many bytes as the value found there has.
+void putDialog(TMainApp& mainApp, int currentWin, const XStr& offsetText, const CommandSink& execute,
+               std::optional<int> listWidth = std::nullopt);
 
 }  // namespace brenmarrow

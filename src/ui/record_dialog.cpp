@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/support/out_str.h"
+#include "ui/field_line.h"
 #include "ui/hotkey_text.h"
 
 namespace brenmarrow {
@@ -22,7 +23,6 @@ class EnterPassing final : public Base {
   }
 };
 
-using FieldLine = EnterPassing<finalcut::FLineEdit>;
 using CheckBox = EnterPassing<finalcut::FCheckBox>;
 using RadioButton = EnterPassing<finalcut::FRadioButton>;
 
@@ -96,7 +96,7 @@ void TRecordDialog::onKeyPress(finalcut::FKeyEvent* ev) {
 }
 
 finalcut::FLineEdit* TRecordDialog::addLine(int ax, int ay, int bx, int by, int maxLength) {
-  auto* line = new FieldLine{this};
+  auto* line = new TFieldLine{this};
   place(*line, ax, ay, bx, by);
   line->setMaxLength(static_cast<std::size_t>(maxLength - 1));
   line->unsetShadow();
@@ -150,6 +150,12 @@ void TRecordDialog::addButtons(int okX, int cancelX, int y, int width) {
   addButton(lngStr(68), cmOK, okX, y, width);
   addButton(lngStr(69), cmCancel, cancelX, y, width);
   defaultCommand = cmOK;
+}
+
+void TRecordDialog::selectFocusedLine() {
+  finalcut::FWidget* focused = getWindowFocusWidget();
+  if (!focused) focused = getFocusWidget();
+  if (auto* line = dynamic_cast<TFieldLine*>(focused)) line->offer(line->getText());
 }
 
 void TRecordDialog::readLine(const finalcut::FLineEdit* line, char* field, std::size_t size) {

@@ -2,7 +2,8 @@
 // input lines, labels that focus the control before them, check-box and
 // radio-button clusters, and the OK and Cancel buttons, all placed at the
 // classic window coordinates they were laid out in. Enter in a field or a
-// cluster is the default button (OK), as in the classic dialogs.
+// cluster is the default button (OK), as in the classic dialogs; entering a
+// field selects its text, so typing replaces it.
 #pragma once
 
 #include <memory>
@@ -46,6 +47,9 @@ class TRecordDialog : public CmdDialog {
   TRecordDialog(finalcut::FWidget* desktop, const XStr& title, const Rect& windowBounds);
   ~TRecordDialog() override;
 
+  // The focused input line shows its text selected, as entering it does.
+  void selectFocusedLine();
+
  protected:
   // FINAL CUT gives digit hot keys ("~2~ bytes") no accelerator; the dialog
   // takes Alt-digit for them.
@@ -82,6 +86,7 @@ Command runRecordDialog(finalcut::FWidget* desktop, Record& record) {
   const ModalScope keepFocus;
   D dialog{desktop};
   dialog.setData(&record);
+  dialog.selectFocusedLine();
   const Command result = dialog.execute();
   if (result != cmCancel) dialog.getData(&record);
   return result;

@@ -1,7 +1,8 @@
 #include "ui/search_dialog.h"
 
-#include "core/dialog_commands.h"
+#include "core/dialog_records.h"
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "ui/desktop.h"
 #include "ui/main_app.h"
 #include "ui/record_dialog.h"
@@ -9,6 +10,8 @@
 namespace brenmarrow {
 
 namespace {
+
+constexpr int offsetField = static_cast<int>(offsetFieldSize);
 
 class TSearchDialog final : public TRecordDialog {
  public:
@@ -20,10 +23,12 @@ class TSearchDialog final : public TRecordDialog {
     addLabel(1, 3, 6, 4, lngStr(58), file);
     alignment = addLine(33, 3, 38, 4, 5);
     addLabel(27, 3, 32, 4, lngStr(59), alignment);
-    start = addLine(10, 9, 17, 10, 10);
+    start = addLine(10, 9, 22, 10, offsetField);
     addLabel(1, 9, 10, 10, lngStr(110), start);
-    stop = addLine(10, 11, 17, 12, 10);
+    stop = addLine(10, 11, 22, 12, offsetField);
     addLabel(1, 11, 10, 12, lngStr(111), stop);
+    drift = addLine(31, 11, 38, 12, offsetField);
+    addLabel(24, 11, 31, 12, lngStr(txt::searchDriftLabel), drift);
     options = addCheckBoxes(2, 6, 21, 8, {lngStr(61), lngStr(62)});
     addLabel(2, 5, 21, 6, lngStr(60), options);
     dataSize = addRadioButtons(25, 6, 38, 10, {lngStr(64), lngStr(65), lngStr(66), lngStr(67)});
@@ -39,6 +44,7 @@ class TSearchDialog final : public TRecordDialog {
     showLine(alignment, r.alignment);
     showLine(start, r.start);
     showLine(stop, r.stop);
+    showLine(drift, r.drift);
     options->setBits(r.options);
     dataSize->setIndex(r.dataSize);
   }
@@ -50,6 +56,7 @@ class TSearchDialog final : public TRecordDialog {
     readLine(alignment, r.alignment, sizeof r.alignment);
     readLine(start, r.start, sizeof r.start);
     readLine(stop, r.stop, sizeof r.stop);
+    readLine(drift, r.drift, sizeof r.drift);
     r.options = options->bits();
     r.dataSize = dataSize->index();
   }
@@ -60,6 +67,7 @@ class TSearchDialog final : public TRecordDialog {
   finalcut::FLineEdit* alignment;
   finalcut::FLineEdit* start;
   finalcut::FLineEdit* stop;
+  finalcut::FLineEdit* drift;
   TCluster* options;
   TCluster* dataSize;
 };

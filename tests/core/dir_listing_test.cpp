@@ -40,7 +40,7 @@ class DirListingFiles : public ::testing::Test {
     char tmpl[] = "/tmp/bm-listing.XXXXXX";
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
     dir = tmpl;
-    for (const char* f : {"b.sav", "a.sav", "notes.txt", ".hidden.sav"}) {
+    for (const char* f : {"b.sav", "a.sav", "notes.txt", ".hidden.sav", "savegame"}) {
       std::FILE* out = std::fopen((dir + "/" + f).c_str(), "w");
       ASSERT_NE(out, nullptr);
       std::fclose(out);
@@ -55,7 +55,9 @@ TEST_F(DirListingFiles, ListsDirectoriesFirstThenMatchingFiles) {
   struct Case { const char* wildcard; std::vector<std::string> names; };
   const Case cases[] = {
       {"*.sav", {"..", "saves", "a.sav", "b.sav"}},
-      {"*.*", {"..", "saves", "a.sav", "b.sav", "notes.txt"}},
+      {"*.*", {"..", "saves", "a.sav", "b.sav", "notes.txt", "savegame"}},
+      {"*", {"..", "saves", "a.sav", "b.sav", "notes.txt", "savegame"}},
+      {"save*.*", {"..", "saves", "savegame"}},
       {"*.none", {"..", "saves"}},
   };
   for (const Case& c : cases) {
@@ -68,6 +70,18 @@ TEST_F(DirListingFiles, ListsDirectoriesFirstThenMatchingFiles) {
   }
   EXPECT_TRUE(isDirectory(dir + "/saves"));
   EXPECT_FALSE(isDirectory(dir + "/a.sav"));
+}
+
+TEST(DirListing, AnyExtensionAlsoMatchesNamesWithoutADot) {
+  struct Case { const char* wildcard; const char* name; bool matches; };
+  const Case cases[] = {
+      {"*.*", "savegame", true},   {"*.*", "a.sav", true},        {"*.*", ".hidden", false},
+      {"*.*", ".hidden.sav", false}, {"save.*", "save", true},    {"save.*", "save.1", true},
+      {"save.*", "saves", false},  {"*.sav", "savegame", false},  {"*.sav", "a.sav", true},
+      {"a?.*", "ab", true},        {"*.s*", "savegame", false},   {".*", "x", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(matchesWildcard(c.wildcard, c.name), c.matches) << c.wildcard << " against " << c.name;
 }
 
 TEST_F(DirListingFiles, AMissingDirectoryCannotBeListed) {

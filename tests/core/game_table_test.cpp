@@ -182,7 +182,7 @@ TEST(PutOffsetTextTest, OnlyANonZeroDecimalValueThatFitsTheFieldIsPut) {
       {"Gold = 1234", "1234"},  {"Gold = -20", "-20"},        {"Gold = 0", nullptr},
       {"; note", nullptr},      {"Name = abc", nullptr},      {"Gold", nullptr},
       {"[Game A]", nullptr},    {"", nullptr},                {"Gold = 12 coins", "12"},
-      {"Max = 999999999", "999999999"}, {"Far = 1000000000", nullptr}, {"Neg = -12345678", "-12345678"},
+      {"Max = 999999999", "999999999"}, {"Far = 1000000000", "1000000000"}, {"Neg = -12345678", "-12345678"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

@@ -26,9 +26,9 @@ bm_keys F8
 bm_wait_for "* put 1 3 0x5a"
 [ "$(bytes 0 5)" = "4142435a45" ] || bm_fail "the put did not write Z at 3: $(bytes 0 5)"
 
-# From the offset viewer: a search lists 11 ('L'); Put opens the dialog on it.
+# From the offset viewer: a search lists 11 ("LM"); Put opens the dialog on it.
 window_menu i
-bm_type 'search 1 0x4c'
+bm_type 'search 1 0x4d4c'
 bm_keys Enter
 bm_wait_for "│ 11        │"
 window_menu f

@@ -44,10 +44,11 @@ bm_keys F8
 bm_wait_for "* search 1 100 and alignment=1 start=100 stop=0"
 
 # Esc after editing: nothing is sent, and the fields stay as accepted.
+# Typing into the field on entering it replaces its text.
 bm_keys F7
 bm_wait_for "Data size"
 bm_type "7"
-bm_wait_for "Data   1007"
+bm_wait_for "Data   7  "
 sleep 0.3; bm_keys Escape
 bm_wait_gone "Data size"
 # Esc is told from the start of a key sequence by a pause: the next key waits.
@@ -62,7 +63,7 @@ bm_wait_gone "Data size"
 bm_keys F8
 sleep 0.3
 bm_wait_count "* show con out" 3
-bm_expect_not "1007"
+bm_expect_not "search 1 7 "
 [ "$(bm_screen | grep -c '\* search')" = 1 ] || bm_fail "a cancelled dialog sent a line"
 bm_keys M-x
 bm_wait_exit 0

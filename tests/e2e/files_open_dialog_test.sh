@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # F3 asks for the file in the file-open dialog: cancelling opens nothing; a
-# wildcard narrows the list; a chosen file opens into the first free slot;
-# the name line recalls the names entered before.
+# wildcard narrows the list ("*.*" lists names without a dot too); a chosen
+# file opens into the first free slot, and the keyboard stays in the
+# command line; the name line recalls the names entered before.
 . "$(dirname "$0")/lib.sh"
 bm_setup
 # A key after an Alt key or a dialog's opening waits out the terminal's
@@ -10,6 +11,7 @@ pause() { sleep 0.3; }
 printf 'saved game one.' > "$BM_WORK/one.sav"
 printf 'saved game two.' > "$BM_WORK/two.sav"
 printf 'not a save file' > "$BM_WORK/notes.txt"
+printf 'a save without a dot' > "$BM_WORK/savegame"
 bm_start
 bm_wait_for "Command line"
 
@@ -17,6 +19,7 @@ bm_keys F3
 bm_wait_for "Open a file"
 bm_wait_for "notes.txt"
 bm_expect "one.sav"
+bm_expect "savegame"
 bm_keys Escape
 bm_wait_gone "Open a file"
 bm_expect_not ".sav "
@@ -28,11 +31,13 @@ pause
 bm_type '*.sav'
 bm_keys Enter
 bm_wait_gone "notes.txt"
+bm_expect_not "savegame"
 bm_expect "two.sav"
 bm_type 'two.sav'
 bm_keys Enter
 bm_wait_for "1 $BM_WORK/two.sav"
 bm_wait_for "│00000000: 73 61 76 65 64 20 67 │ saved g   ▲"
+bm_wait_active "Command line"
 
 # Up recalls the last name entered; the file opens again, into slot 2.
 bm_keys F3

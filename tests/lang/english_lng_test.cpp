@@ -91,6 +91,7 @@ const Expected kArgs[] = {
     {230, "%s"},  {231, "%s%s"},       {232, "%s%d"},    {233, "%s"},  {234, "%s%s"},
     // 260 to 279: file windows and the screen
     // 280 to 299: offset viewer, progress window, dialogs and keyboard
+    {282, "%s%ld"},
     // 300 to 329: game table and key bindings
 };
 
@@ -101,6 +102,7 @@ const std::set<int> kHotKeyTexts = {
     1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,  12,  14,  22,  49,  50,  51,  52,
     57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67,  68,  69,  70,  72,  73,  74,  76,
     77, 78, 96, 97, 98, 101, 102, 104, 105, 108, 109, 110, 111, 112, 113,
+    280,  // 280 to 299: dialogs and keyboard
 };
 
 // Texts shown in a message window, which shows only lines ended by a line feed.

@@ -23,6 +23,10 @@ constexpr int cannotCreateFolder = 234;
 // 260 to 279: file windows and the screen
 
 // 280 to 299: offset viewer, progress window, dialogs and keyboard
+constexpr int searchDriftLabel = 280;
+constexpr int progressTitle = 281;
+constexpr int progressLine = 282;  // %s: percent of the range, %ld: offsets found
+constexpr int progressStopHint = 283;
 
 // 300 to 329: game table and key bindings
 

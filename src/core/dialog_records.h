@@ -23,22 +23,27 @@ constexpr uint16_t compareOptMotorola = 1u << 1;
 // 1, 2 or 4 bytes.
 constexpr int dataSizeChoices = 4;
 
+// Offsets are typed as text of at most 11 characters, enough for any
+// 32-bit number ("-2147483648"), so an offset is never cut into another one.
+constexpr std::size_t offsetFieldSize = 12;
+
 struct SearchRecord {
   char value[128] = "";
   char file[5] = "";  // set from the current slot at each opening
   char alignment[5] = "1";
-  char start[10] = "0";
-  char stop[10] = "0";
+  char start[offsetFieldSize] = "0";
+  char stop[offsetFieldSize] = "0";
   uint16_t options = 0;
   uint16_t dataSize = 0;
+  // How far a narrowing pass looks around each earlier offset; empty
+  // leaves the option out of the line.
+  char drift[offsetFieldSize] = "";
 };
 
 struct PutRecord {
   char value[128] = "";
   char file[5] = "";  // set from the current slot at each opening
-  // Wide enough for any 32-bit offset ("-2147483648"), so an offset handed
-  // in from a list is never cut into another one.
-  char offset[12] = "0";
+  char offset[offsetFieldSize] = "0";
   uint16_t options = 0;
   uint16_t dataSize = 0;
 };
@@ -48,13 +53,20 @@ constexpr int compareOperatorCount = 6;
 struct CompareRecord {
   char file1[5] = "";  // both set from the current slot at each opening
   char file2[5] = "";
-  char start[10] = "0";
-  char stop[10] = "0";
+  char start[offsetFieldSize] = "0";
+  char stop[offsetFieldSize] = "0";
   uint16_t op = 1;  // "!="
   char alignment[5] = "1";
   uint16_t options = 0;
   uint16_t dataSize = 0;
 };
+
+// The put dialog's offset field holds at most this many characters.
+constexpr int putOffsetLength = static_cast<int>(sizeof(PutRecord::offset)) - 1;
+
+// The data size index of a list width in bytes (1, 2 or 4); 0 (the
+// interpreter's choice) for any other width, an unknown one included.
+uint16_t dataSizeIndexOfWidth(int width);
 
 // The records of this run.
 SearchRecord& searchRecord();

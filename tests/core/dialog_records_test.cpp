@@ -1,6 +1,6 @@
 // Command lines composed from the dialogs' data records, and the records'
 // opening values.
-#include "core/dialog_commands.h"
+#include "core/dialog_records.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ struct Case {
   const char* line;
 };
 
-TEST(DialogCommands, SearchLines) {
+TEST(DialogRecords, SearchLines) {
   const Case<SearchRecord> cases[] = {
       {"initial record", [](SearchRecord& r) { setField(r.value, "100"); },
        "search 1 100 alignment=1 start=0 stop=0 "},
@@ -48,6 +48,20 @@ TEST(DialogCommands, SearchLines) {
          r.dataSize = 1;
        },
        "search 1 7 motorola dataSize=1 alignment=1 start=0 stop=0 "},
+      {"drift on a narrowing pass",
+       [](SearchRecord& r) {
+         setField(r.value, "500");
+         r.options = searchOptAnd | searchOptMotorola;
+         setField(r.drift, "100");
+       },
+       "search 1 500 and drift=100 motorola alignment=1 start=0 stop=0 "},
+      {"offsets of 11 characters are whole",
+       [](SearchRecord& r) {
+         setField(r.value, "1");
+         EXPECT_TRUE(setField(r.start, "-2147483648"));
+         EXPECT_TRUE(setField(r.stop, "2147483647"));
+       },
+       "search 1 1 alignment=1 start=-2147483648 stop=2147483647 "},
   };
   for (const auto& c : cases) {
     SearchRecord r;
@@ -57,7 +71,7 @@ TEST(DialogCommands, SearchLines) {
   }
 }
 
-TEST(DialogCommands, PutLines) {
+TEST(DialogRecords, PutLines) {
   const Case<PutRecord> cases[] = {
       {"offset from the viewer",
        [](PutRecord& r) {
@@ -86,7 +100,7 @@ TEST(DialogCommands, PutLines) {
   }
 }
 
-TEST(DialogCommands, CompareLines) {
+TEST(DialogRecords, CompareLines) {
   const Case<CompareRecord> cases[] = {
       {"second file 2", [](CompareRecord& r) { setField(r.file2, "2"); },
        "compare 1 != 2 alignment=1 start=0 stop=0 "},
@@ -117,6 +131,12 @@ TEST(DialogCommands, CompareLines) {
          r.op = 5;
        },
        "compare  >=  alignment= start=0 stop=0 "},
+      {"offsets of 11 characters are whole",
+       [](CompareRecord& r) {
+         EXPECT_TRUE(setField(r.start, "1500000000"));
+         EXPECT_TRUE(setField(r.stop, "-2147483648"));
+       },
+       "compare 1 != 1 alignment=1 start=1500000000 stop=-2147483648 "},
   };
   for (const auto& c : cases) {
     CompareRecord r;
@@ -127,20 +147,20 @@ TEST(DialogCommands, CompareLines) {
   }
 }
 
-TEST(DialogCommands, OperatorsFollowTheButtons) {
+TEST(DialogRecords, OperatorsFollowTheButtons) {
   const char* const expected[] = {"==", "!=", "<", ">", "<=", ">="};
   for (int i = 0; i < compareOperatorCount; i++) EXPECT_STREQ(compareOperator(i), expected[i]) << "index " << i;
   EXPECT_STREQ(compareOperatorLabel(0), "~=~=");
   EXPECT_STREQ(compareOperatorLabel(5), ">=");
 }
 
-TEST(DialogCommands, AnUnknownOperatorHalts) {
+TEST(DialogRecords, AnUnknownOperatorHalts) {
   CompareRecord r;
   r.op = compareOperatorCount;
   EXPECT_EXIT(composeCompare(r), testing::ExitedWithCode(3), "program halted");
 }
 
-TEST(DialogCommands, FieldsTakeOnlyWhatFits) {
+TEST(DialogRecords, FieldsTakeOnlyWhatFits) {
   struct FieldCase { const char* text; bool fits; const char* stored; };
   const FieldCase cases[] = {
       {"", true, ""}, {"1234", true, "1234"}, {"12345", false, ""}, {"-2147", false, ""},
@@ -157,7 +177,20 @@ TEST(DialogCommands, FieldsTakeOnlyWhatFits) {
   EXPECT_STREQ(search.file, "0");
 }
 
-TEST(DialogCommands, RecordsStartWithTheirInitialFields) {
+TEST(DialogRecords, AListWidthPicksItsDataSizeButton) {
+  const struct {
+    int width;
+    uint16_t index;
+  } cases[] = {{1, 1}, {2, 2}, {4, 3}, {0, 0}, {3, 0}, {8, 0}, {-1, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(dataSizeIndexOfWidth(c.width), c.index) << "width " << c.width;
+    if (c.index) {
+      EXPECT_EQ(std::string(dataSizeWord(c.index)), "dataSize=" + std::to_string(c.width) + " ");
+    }
+  }
+}
+
+TEST(DialogRecords, RecordsStartWithTheirInitialFields) {
   const SearchRecord s;
   EXPECT_STREQ(s.value, "");
   EXPECT_STREQ(s.alignment, "1");
@@ -165,6 +198,7 @@ TEST(DialogCommands, RecordsStartWithTheirInitialFields) {
   EXPECT_STREQ(s.stop, "0");
   EXPECT_EQ(s.options, 0);
   EXPECT_EQ(s.dataSize, 0);
+  EXPECT_STREQ(s.drift, "");
   const PutRecord p;
   EXPECT_STREQ(p.offset, "0");
   EXPECT_EQ(p.options, 0);

@@ -1,4 +1,4 @@
-#include "core/dialog_commands.h"
+#include "core/dialog_records.h"
 
 #include <cstring>
 
@@ -64,6 +64,19 @@ const char* dataSizeWord(int index) {
   }
 }
 
+uint16_t dataSizeIndexOfWidth(int width) {
+  switch (width) {
+    case 1:
+      return 1;
+    case 2:
+      return 2;
+    case 4:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
 // The step and range options that close search and compare lines.
 static XStr rangeOptions(const char* alignment, const char* start, const char* stop) {
   return XStr("alignment=") + field(alignment) + " start=" + field(start) + " stop=" + field(stop) + " ";
@@ -74,6 +87,7 @@ XStr composeSearch(const SearchRecord& r) {
   line += field(r.file) + " ";
   line += field(r.value) + " ";
   if (r.options & searchOptAnd) line += "and ";
+  if (r.drift[0] != '\0') line += XStr("drift=") + field(r.drift) + " ";
   if (r.options & searchOptMotorola) line += "motorola ";
   line += dataSizeWord(r.dataSize);
   line += rangeOptions(r.alignment, r.start, r.stop);

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# A long pass shows its progress and Esc stops it: a comparison of two 2 GiB
+# sparse files shows the progress window, Esc ends the pass at once, both
+# offset lists stay byte for byte as they were, a line typed during the pass
+# is dropped (never run afterwards), and the program answers the next one.
+. "$(dirname "$0")/lib.sh"
+bm_setup
+python3 - "$BM_WORK/small.sav" <<'PY'
+import sys
+data = bytearray(64)
+for off in (8, 40):
+    data[off] = 0x2a
+open(sys.argv[1], "wb").write(data)
+PY
+truncate -s 2G "$BM_WORK/big1.sav" "$BM_WORK/big2.sav"
+bm_start small.sav big1.sav big2.sav
+bm_wait_for "3 big2.sav"
+
+# A first list and a previous one, to be kept through the stopped pass.
+bm_type 'search 1 42 dataSize=1'
+bm_keys Enter
+bm_wait_for "│ 40        │"
+bm_type 'search 1 42 dataSize=1 and'
+bm_keys Enter
+bm_wait_file_bytes() { # FILE: waits until FILE exists and keeps its size for a moment
+  local end=$((SECONDS + BM_TIMEOUT))
+  until [ -s "$1" ]; do [ $SECONDS -le $end ] || bm_fail "$1 was not written"; sleep 0.1; done
+}
+bm_wait_file_bytes "$BM_DIR/offsets.bnm"
+bm_wait_file_bytes "$BM_DIR/andoffs.bnm"
+sleep 0.5
+cp "$BM_DIR/offsets.bnm" "$BM_WORK/offsets.before"
+cp "$BM_DIR/andoffs.bnm" "$BM_WORK/andoffs.before"
+
+# Identical zero files: no hits, and 4 GiB to read.
+bm_type 'compare 2 != 3 dataSize=1'
+bm_keys Enter
+bm_wait_for "Esc stops the pass." 30
+bm_expect "% of the range, 0 offsets found"
+# Typed during the pass: dropped, never run; the Esc right after it stops
+# the pass.
+bm_type 'print 7'
+bm_keys Enter Escape
+bm_wait_gone "Esc stops the pass." 2
+
+cmp "$BM_DIR/offsets.bnm" "$BM_WORK/offsets.before" || bm_fail "the current list changed"
+cmp "$BM_DIR/andoffs.bnm" "$BM_WORK/andoffs.before" || bm_fail "the previous list changed"
+bm_expect "│ 40        │"
+
+bm_type 'print 8'
+bm_keys Enter
+bm_wait_for "> print 8"
+bm_expect_not "> print 7"
+cmp "$BM_DIR/offsets.bnm" "$BM_WORK/offsets.before" || bm_fail "the current list changed later"
+
+bm_keys M-x
+bm_wait_exit 0
+bm_pass
