@@ -91,6 +91,7 @@ const Expected kArgs[] = {
     // 260 to 279: file windows and the screen
     // 280 to 299: offset viewer, progress window, dialogs and keyboard
     // 300 to 329: game table and key bindings
+    {300, "%s%s"}, {302, "%s"}, {303, "%s%s"}, {305, "%s"},
 };
 
 // Menu entries, status-line items, buttons, labels and cluster items. Texts
@@ -103,7 +104,7 @@ const std::set<int> kHotKeyTexts = {
 };
 
 // Texts shown in a message window, which shows only lines ended by a line feed.
-const int kMessageTexts[] = {15, 26, 75};
+const int kMessageTexts[] = {15, 26, 75, 300, 306};
 
 }  // namespace
 
