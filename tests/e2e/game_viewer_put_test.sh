@@ -7,6 +7,7 @@
 . "$(dirname "$0")/lib.sh"
 bm_setup
 games_window() { bm_alt w; bm_keys Up Enter; bm_wait_active "Game viewer"; }
+close_game_window() { bm_wait_active "Hero"; bm_keys M-F3; bm_wait_gone "│ Gold = 3"; }
 bytes() { od -An -tx1 -j "$1" -N "$2" "$BM_WORK/game.sav" | tr -d ' \n'; }
 bm_settings "ConfirmPut=0"
 printf 'ABCDEFGHIJKLMNOP' > "$BM_WORK/game.sav"
@@ -29,6 +30,8 @@ bm_expect "Offset     3 "
 bm_type "0x5a"
 bm_keys Enter
 bm_wait_gone "Data size"
+# One game window at a time: its title is the one to find.
+close_game_window
 bm_keys F8
 bm_wait_for "* put 1 3 0x5a"
 [ "$(bytes 0 5)" = "4142435a45" ] || bm_fail "the put did not write Z at 3: $(bytes 0 5)"
@@ -41,6 +44,7 @@ bm_wait_active "Hero"
 bm_keys Down Down Enter
 sleep 0.5
 bm_expect_not "Data size"
+close_game_window
 bm_keys F8
 bm_wait_for '"4294967396" is not an offset'
 # Ten digits: the whole offset reaches the put command.
@@ -49,11 +53,10 @@ bm_keys Enter
 bm_wait_active "Hero"
 bm_keys Down Down Down Enter
 bm_wait_for "Data size"
-bm_type "1"
 bm_keys Enter
 bm_wait_gone "Data size"
 bm_keys F8
-bm_wait_for "* put 1 1500000000 1"
+bm_wait_for "* put 1 1500000000 0x5a"
 
 bm_keys M-x
 bm_wait_exit 0
