@@ -1,6 +1,7 @@
 // A whole ini file: after one load and save the file is in its written form,
 // and a second load and save gives the same bytes and the same lines.
 #include <algorithm>
+#include <optional>
 
 #include "core/support/ini_file.h"
 #include "fuzz_properties.h"
@@ -14,7 +15,7 @@ size_t linesIn(const std::string& bytes) {
   return feeds + (!bytes.empty() && bytes.back() != '\n' ? 1 : 0);
 }
 
-std::string text(const char* s) { return s ? std::string(s) : std::string("(null)"); }
+std::string text(const std::optional<std::string>& s) { return s ? *s : std::string("(null)"); }
 
 std::string compareLines(const IniFile& a, const IniFile& b) {
   int number = 1;
@@ -24,8 +25,8 @@ std::string compareLines(const IniFile& a, const IniFile& b) {
     if (x->isSection == y->isSection && x->isComment == y->isComment && text(x->name) == text(y->name) &&
         text(x->value) == text(y->value))
       continue;
-    return "line " + std::to_string(number) + " " + quoted(x->toString().c_str()) + " was read back as " +
-           quoted(y->toString().c_str());
+    return "line " + std::to_string(number) + " " + quoted(x->toString()) + " was read back as " +
+           quoted(y->toString());
   }
   if (x || y) return "the number of lines changed after line " + std::to_string(number - 1);
   return "";

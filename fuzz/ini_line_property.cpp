@@ -1,6 +1,7 @@
 // One ini line: what parse reads is written by toString so that reading the
 // written form again gives the same line, field by field.
-#include <cstring>
+#include <algorithm>
+#include <optional>
 
 #include "core/support/ini_file.h"
 #include "fuzz_properties.h"
@@ -9,10 +10,11 @@
 namespace brenmarrow::fuzz {
 
 namespace {
-// A line as the loader hands it over: a C text of at most a few thousand bytes.
+// A line as the loader hands it over: any bytes but the line feed that
+// ends it (a few thousand of them are plenty for the parser's paths).
 constexpr size_t longestLine = 8000;
 
-std::string text(const char* s) { return s ? std::string(s) : std::string("(null)"); }
+std::string text(const std::optional<std::string>& s) { return s ? *s : std::string("(null)"); }
 
 std::string compareFields(const IniNode& a, const IniNode& b) {
   if (a.isSection != b.isSection || a.isComment != b.isComment) return "the kind of line changed";
@@ -24,15 +26,15 @@ std::string compareFields(const IniNode& a, const IniNode& b) {
 
 std::string checkIniLine(const uint8_t* data, size_t size) {
   std::string line(reinterpret_cast<const char*>(data), size < longestLine ? size : longestLine);
-  line.resize(std::strlen(line.c_str()));
-  IniNode first{XStr(line.c_str())};
-  XStr written = first.toString();
+  line.resize(std::min(line.size(), line.find('\n')));
+  IniNode first{line};
+  const std::string written = first.toString();
   IniNode second{written};
   std::string failure = compareFields(first, second);
-  if (!failure.empty()) return "line " + quoted(line) + ": " + failure + " when read back from " + quoted(written.c_str());
-  XStr rewritten = second.toString();
+  if (!failure.empty()) return "line " + quoted(line) + ": " + failure + " when read back from " + quoted(written);
+  const std::string rewritten = second.toString();
   if (rewritten != written)
-    return "line " + quoted(line) + " is written as " + quoted(written.c_str()) + " but then as " + quoted(rewritten.c_str());
+    return "line " + quoted(line) + " is written as " + quoted(written) + " but then as " + quoted(rewritten);
   return "";
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/hex_rows.h"
+#include "ui/key_bindings.h"
 #include "ui/mouse_position.h"
 #include "ui/tv_theme.h"
 #include "ui/window_list.h"
@@ -222,7 +223,7 @@ void TFileWindow::activate() {
 void TFileWindow::onKeyPress(finalcut::FKeyEvent* ev) {
   const FKey k = ev->key();
   if (k == FKey::Escape && !getMoveSizeWidget()) return;  // windows ignore Esc
-  if (k == FKey::F22) return;                               // Shift-F10 belongs to the application
+  if (passesToApplication(k)) return;                       // hot keys belong to the application
   FDialog::onKeyPress(ev);
 }
 

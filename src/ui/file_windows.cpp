@@ -10,6 +10,7 @@
 #include "core/support/out_str.h"
 #include "ui/file_open_dialog.h"
 #include "ui/file_window.h"
+#include "ui/random_number.h"
 #include "ui/window.h"
 #include "ui/window_list.h"
 
@@ -22,10 +23,6 @@ constexpr int windowWidth = 45;
 constexpr int windowHeight = 13;
 constexpr int shiftRight = 34;
 constexpr int shiftDown = 11;
-
-// (rand x n) / 32768 over a 15-bit rand, as the placement has always been
-// computed: 0 .. n - 1 whatever RAND_MAX the C library has.
-int random(int n) { return static_cast<int>(static_cast<long>(std::rand() & 0x7fff) * n / 32768); }
 
 // One history list for the name line of the file-open dialog, kept for the run.
 std::vector<finalcut::FString>& openHistory() {
@@ -80,8 +77,8 @@ void FileWindowTable::openFile(const XStr& requestedName, int slot) {
     name = askFileName();
     if (name.empty()) return;
   }
-  const int dx = random(shiftRight);
-  const int dy = random(shiftDown);
+  const int dx = randomBelow(shiftRight);
+  const int dy = randomBelow(shiftDown);
   bool occupied[slotTableSize] = {};
   for (int i = 0; i < slotTableSize; ++i) occupied[i] = wins[i] != nullptr;
   const int number = chooseSlot(slot, occupied, frontend);

@@ -8,41 +8,39 @@ TGameList::TGameList(finalcut::FWidget* parent) : TScrolledListViewer{parent} {}
 
 TGameList::~TGameList() = default;
 
-IniNode* TGameList::node(std::size_t row) {
-  if (row >= static_cast<std::size_t>(nodes.count())) return nullptr;
-  return static_cast<IniNode*>(*nodes.at(static_cast<int>(row)));
-}
-
-void TGameList::showRows() {
+void TGameList::showRows(const GameTable& lines, std::vector<LineId> shown) {
   const std::size_t keep = focused();
-  setRange(static_cast<std::size_t>(nodes.count()));
+  table = &lines;
+  lineIds = std::move(shown);
+  setRange(lineIds.size());
   focusItem(keep);
   redraw();
 }
 
-IniNode* TGameList::focusedNode() { return range() == 0 ? nullptr : node(focused()); }
+LineId TGameList::focusedLine() const {
+  return range() == 0 || focused() >= lineIds.size() ? noLine : lineIds[focused()];
+}
 
-void TGameList::focusNode(const IniNode* wanted) {
-  for (int i = 0; i < nodes.count(); ++i)
-    if (*nodes.at(i) == wanted) {
-      focusItem(static_cast<std::size_t>(i));
+void TGameList::focusLine(LineId line) {
+  for (std::size_t i = 0; i < lineIds.size(); ++i)
+    if (lineIds[i] == line) {
+      focusItem(i);
       redraw();
       return;
     }
 }
 
 void TGameList::forget() {
-  nodes.clear();
+  table = nullptr;
+  lineIds.clear();
   setRange(0);
 }
 
 // The whole written form: the list cuts it to its width and scrolls it
 // sideways.
 finalcut::FString TGameList::getText(std::size_t row) {
-  const IniNode* n = node(row);
-  if (!n) return finalcut::FString{};
-  const XStr written = n->toString();
-  return finalcut::FString{displayText(written.c_str(), static_cast<std::size_t>(written.size()))};
+  if (!table || row >= lineIds.size()) return finalcut::FString{};
+  return finalcut::FString{displayText(table->written(lineIds[row]))};
 }
 
 }  // namespace brenmarrow

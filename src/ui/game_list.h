@@ -1,12 +1,12 @@
 // The list shared by the games window and the game windows: one row per
-// line of the game table, shown in its written form. The rows are pointers
-// into the table held by the games window; the list owns only the array.
+// line of the game table, shown in its written form. The rows are ids of
+// the table's lines; a row whose line is gone shows nothing.
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
-#include "core/support/ini_file.h"
-#include "core/support/ptr_array.h"
+#include "core/game_table.h"
 #include "ui/commands.h"
 #include "ui/offset_viewer.h"
 
@@ -28,22 +28,21 @@ class TGameList final : public TScrolledListViewer {
   explicit TGameList(finalcut::FWidget* parent);
   ~TGameList() override;
 
-  // Shows the rows now in nodes, keeping the focused row where it can. The
+  // Shows these lines of table, keeping the focused row where it can. The
   // horizontal bar is FINAL CUT's own: it spans the widest row drawn so far.
-  void showRows();
-  // The line in the focused row; null while the list has no rows.
-  IniNode* focusedNode();
-  void focusNode(const IniNode* node);
-  // Forgets every row (the lines they point at are going away).
+  void showRows(const GameTable& table, std::vector<LineId> lines);
+  // The line in the focused row; noLine while the list has no rows.
+  LineId focusedLine() const;
+  void focusLine(LineId line);
+  // Forgets every row (the table is going away).
   void forget();
-
-  PtrArray nodes;
 
  protected:
   finalcut::FString getText(std::size_t row) override;
 
  private:
-  IniNode* node(std::size_t row);
+  const GameTable* table = nullptr;
+  std::vector<LineId> lineIds;
 };
 
 }  // namespace brenmarrow

@@ -1,29 +1,18 @@
 #include "ui/game_viewer.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstring>
 
-#include "core/game_table.h"
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
+#include "ui/button_column.h"
 #include "ui/game_window.h"
-#include "ui/hotkey_text.h"
 #include "ui/main_app.h"
+#include "ui/message_window.h"
+#include "ui/random_number.h"
 #include "ui/window_list.h"
 
 namespace brenmarrow {
-
-using finalcut::FPoint;
-using finalcut::FSize;
-
-namespace {
-
-finalcut::FString buttonText(int no) { return finalcut::FString{hotkeyMarkup(lngText(no))}; }
-
-// (rand x n) / 32768 over a 15-bit rand, as window placement has always
-// been computed: 0 .. n - 1 whatever RAND_MAX the C library has.
-int random(int n) { return static_cast<int>(static_cast<long>(std::rand() & 0x7fff) * n / 32768); }
-
-}  // namespace
 
 TGameViewer::TGameViewer(finalcut::FWidget* desktop, bool confirmDeletions)
     : TWindow{desktop, lngStr(100), startBounds},
@@ -49,25 +38,15 @@ TGameViewer::~TGameViewer() {
   list.forget();
 }
 
-// The list takes the room right of the buttons; its frame carries the
-// scroll bars.
 void TGameViewer::adjustSize() {
   FDialog::adjustSize();
-  const int w = static_cast<int>(getClientWidth());
-  const int h = static_cast<int>(getClientHeight());
-  openButton.setGeometry(FPoint{1, 2}, FSize{11, 1});
-  addButton.setGeometry(FPoint{1, 4}, FSize{11, 1});
-  deleteButton.setGeometry(FPoint{1, 6}, FSize{11, 1});
-  editButton.setGeometry(FPoint{1, 8}, FSize{11, 1});
-  list.setGeometry(FPoint{13, 2}, FSize{static_cast<std::size_t>(std::max(w - 13, 4)),
-                                        static_cast<std::size_t>(std::max(h - 1, 3))});
+  layoutButtonColumn(*this, {&openButton, &addButton, &deleteButton, &editButton}, list, ButtonColumn{11, 13});
 }
 
 void TGameViewer::load(const XStr& path) {
-  list.nodes.clear();
-  ini.load(path);
-  collectGames(ini, list.nodes);
-  list.showRows();
+  if (!table.load(path) && app)
+    app->log(XStr::format(lngStr(txt::gameTableNotRead), path, std::strerror(table.readError())));
+  showTableAgain();
 }
 
 void TGameViewer::handleCommand(Command command) {
@@ -99,77 +78,58 @@ void TGameViewer::refocusList() {
 }
 
 void TGameViewer::openGame() {
-  IniNode* game = list.focusedNode();
-  if (!game) return;
-  const int x = random(30);
-  const int y = random(10);
-  auto* window = new TGameWindow{x, y, game, &ini, *this, getParentWidget()};  // owned by the desktop
+  const LineId game = list.focusedLine();
+  if (!table.isGame(game)) return;
+  const int x = randomBelow(30);
+  const int y = randomBelow(10);
+  auto* window = new TGameWindow{x, y, game, table, *this, getParentWidget()};  // owned by the desktop
   windows.push_back(window);
   window->showAndFocus();
 }
 
 void TGameViewer::addGame() {
   if (!app) return;
-  IniNode* current = list.focusedNode();
+  const LineId current = list.focusedLine();
   const XStr name = app->inputRequest(lngStr(103), XStr());
-  const TableChange change = brenmarrow::addGame(ini, current, name);
-  if (change == TableChange::none) return;
-  // The new game is the header after the current one, or the last one.
-  int added = headerIndex(ini, current) + 1;
-  if (!current) {
-    PtrArray games;
-    collectGames(ini, games);
-    added = games.count() - 1;
-  }
-  afterChange(change);
-  list.focusItem(static_cast<std::size_t>(std::max(added, 0)));
-  list.redraw();
+  afterChange(table.addGame(current, name.c_str()));
 }
 
 void TGameViewer::deleteGame() {
-  IniNode* current = list.focusedNode();
-  if (!current || !app) return;
+  const LineId current = list.focusedLine();
+  if (!table.isGame(current) || !app) return;
   if (confirmDel && !app->confirm(lngStr(106))) return;
-  afterChange(removeGame(ini, current));
+  afterChange(table.removeGame(current));
 }
 
 void TGameViewer::editGame() {
-  IniNode* current = list.focusedNode();
-  if (!current || !app) return;
-  const XStr text = app->inputRequest(lngStr(103), current->toString());
-  afterChange(setLine(ini, current, text));
+  const LineId current = list.focusedLine();
+  if (!table.isGame(current) || !app) return;
+  const auto initial = editableText(table, current);
+  if (!initial) return;
+  const XStr text = app->inputRequest(lngStr(103), *initial);
+  afterChange(table.setLine(current, text.c_str()));
 }
 
-// The table is read back from the file it was just written to, so every
-// line is replaced: each game window is given its game's new header, found
-// by its place among the headers (the file holds exactly what memory held).
-// A window whose header was deleted, or turned into another kind of line,
-// closes. When the file could not be written, memory keeps the change and
-// is not read back; the headers are then the same nodes.
-void TGameViewer::afterChange(TableChange change) {
-  if (change == TableChange::none) return;
-  std::vector<std::pair<TGameWindow*, int>> places;
-  for (TGameWindow* w : windows) places.emplace_back(w, headerIndex(ini, w->game()));
-  list.nodes.clear();
-  if (change == TableChange::saved) ini.load(XStr(ini.path));
-  collectGames(ini, list.nodes);
-  list.showRows();
-  // Every window lets go of the old lines before any of them closes: closing
-  // moves the focus, which redraws windows.
+void TGameViewer::afterChange(const TableEdit& edit) {
+  if (edit.change == TableChange::none) return;
+  showTableAgain();
+  if (table.isGame(edit.line)) list.focusLine(edit.line);
+  reportUnsaved(edit.change);
+}
+
+// Every window lets go of a game that is gone before any of them closes:
+// closing moves the focus, which redraws windows.
+void TGameViewer::showTableAgain() {
+  list.showRows(table, table.games());
   std::vector<TGameWindow*> gone;
-  for (const auto& [window, place] : places) {
-    IniNode* header = headerAt(ini, place);
-    if (header) {
-      window->rebind(header);
-    } else {
-      window->detach();
-      gone.push_back(window);
-    }
+  for (TGameWindow* w : windows) {
+    if (table.isGame(w->game()))
+      w->fill();
+    else
+      gone.push_back(w);
   }
-  for (TGameWindow* window : gone) window->close();
-  // Only now: the message window redraws the screen, and no list may show
-  // a line that is gone.
-  reportUnsaved(change);
+  for (TGameWindow* w : gone) w->detach();
+  for (TGameWindow* w : gone) w->close();
 }
 
 void TGameViewer::showAndFocus() {
@@ -180,16 +140,22 @@ void TGameViewer::showAndFocus() {
 
 bool TGameViewer::confirmDeletion() const { return confirmDel; }
 
+// Only after every list is current: the message window redraws the screen.
 void TGameViewer::reportUnsaved(TableChange change) const {
-  if (change == TableChange::saveFailed && app) app->message(tableNotSavedText(ini.path));
-}
-
-void TGameViewer::linesChanged() {
-  for (TGameWindow* w : windows) w->fill();
+  if (change == TableChange::saveFailed && app) app->message(tableNotSavedText(table.path(), table.problem()));
 }
 
 void TGameViewer::windowClosed(TGameWindow* window) {
   windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+}
+
+std::optional<XStr> editableText(const GameTable& table, LineId line) {
+  const std::string written = table.written(line);
+  if (!fitsRequestLine(written, requestLineLength)) {
+    if (app) app->message(lngStr(txt::lineNotEditable));
+    return std::nullopt;
+  }
+  return XStr(written.c_str());
 }
 
 }  // namespace brenmarrow

@@ -1,8 +1,8 @@
 // The games window: the list of the games in the game table (dudiza_d.ini),
 // with buttons to open a game in a window of its own, and to add, delete
-// and rename games. It holds the table for the whole run; closing it only
-// hides it. Every change is written to the file at once (core/game_table.h
-// does the work; this window paints and routes).
+// and rename games. It holds the table (core/game_table.h, which does the
+// work) for the whole run; closing it only hides it. Every change is
+// written to the file at once; every window then shows the table again.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/support/ini_file.h"
+#include "core/game_table.h"
 #include "core/support/xstr.h"
 #include "ui/game_list.h"
 #include "ui/window.h"
@@ -19,7 +19,6 @@
 
 namespace brenmarrow {
 
-enum class TableChange;
 class TGameWindow;
 
 class TGameViewer final : public TWindow {
@@ -32,7 +31,7 @@ class TGameViewer final : public TWindow {
   ~TGameViewer() override;
 
   // Reads the game table (a missing file is an empty table) and lists its
-  // games.
+  // games; a table that cannot be read is logged.
   void load(const XStr& path);
   void handleCommand(Command command);
   // Brings the window to the front (shown again if hidden) with the focus
@@ -44,10 +43,11 @@ class TGameViewer final : public TWindow {
 
   // For the game windows.
   bool confirmDeletion() const;
+  // The table changed: the games window and every game window show it
+  // again; a game window whose game is gone closes.
+  void showTableAgain();
+  // After showTableAgain: the message when the change could not be saved.
   void reportUnsaved(TableChange change) const;
-  // A game window changed lines of the table: every game window shows its
-  // game again (two windows may show the same game).
-  void linesChanged();
   void windowClosed(TGameWindow* window);
 
  private:
@@ -56,21 +56,23 @@ class TGameViewer final : public TWindow {
   void deleteGame();
   void editGame();
   void refocusList();
-  // After a change made here: write-failure report, reload, and every game
-  // window finds its game again (or closes when it is gone).
-  void afterChange(TableChange change);
+  void afterChange(const TableEdit& edit);
 
   TGameList list;  // first child: focused first, then the buttons in tab order
   finalcut::FButton addButton;
   finalcut::FButton deleteButton;
   finalcut::FButton editButton;
   finalcut::FButton openButton;
-  IniFile ini;
+  GameTable table;
   bool confirmDel;
   std::vector<TGameWindow*> windows;
 
  protected:
   void adjustSize() override;
 };
+
+// The text of a game line offered for editing, or nothing (and the reason
+// shown) when the one-line request could not hold it unchanged.
+std::optional<XStr> editableText(const GameTable& table, LineId line);
 
 }  // namespace brenmarrow

@@ -1,39 +1,25 @@
 #include "ui/game_window.h"
 
-#include <algorithm>
-
-#include "core/game_table.h"
 #include "core/support/out_str.h"
+#include "ui/button_column.h"
 #include "ui/display_text.h"
 #include "ui/game_viewer.h"
-#include "ui/hotkey_text.h"
 #include "ui/main_app.h"
 #include "ui/window_list.h"
 
 namespace brenmarrow {
 
-using finalcut::FPoint;
-using finalcut::FSize;
-
-namespace {
-
-finalcut::FString buttonText(int no) { return finalcut::FString{hotkeyMarkup(lngText(no))}; }
-
-XStr gameName(const IniNode* section) { return XStr(section ? section->name : nullptr); }
-
-}  // namespace
-
-TGameWindow::TGameWindow(int x, int y, IniNode* gameHeader, IniFile* table, TGameViewer& owner,
+TGameWindow::TGameWindow(int x, int y, LineId game, GameTable& gameTable, TGameViewer& owner,
                          finalcut::FWidget* desktop)
-    : TWindow{desktop, gameName(gameHeader), Rect{x, y, 35, 15}},
+    : TWindow{desktop, XStr(gameTable.gameName(game).c_str()), Rect{x, y, 35, 15}},
       list{this},
       addButton{buttonText(102), this},
       deleteButton{buttonText(104), this},
       editButton{buttonText(105), this},
       addOffsetButton{buttonText(108), this},
       putButton{buttonText(71), this},
-      ini(table),
-      section(gameHeader),
+      table(&gameTable),
+      gameId(game),
       viewer(&owner) {
   const std::pair<finalcut::FButton*, Command> buttons[] = {{&addButton, cmGvAdd},
                                                             {&deleteButton, cmGvDelete},
@@ -52,37 +38,23 @@ TGameWindow::~TGameWindow() { detach(); }
 
 void TGameWindow::adjustSize() {
   FDialog::adjustSize();
-  const int w = static_cast<int>(getClientWidth());
-  const int h = static_cast<int>(getClientHeight());
-  putButton.setGeometry(FPoint{1, 2}, FSize{11, 1});
-  addButton.setGeometry(FPoint{1, 4}, FSize{11, 1});
-  deleteButton.setGeometry(FPoint{1, 6}, FSize{11, 1});
-  editButton.setGeometry(FPoint{1, 8}, FSize{11, 1});
-  addOffsetButton.setGeometry(FPoint{1, 10}, FSize{11, 1});
-  list.setGeometry(FPoint{13, 2}, FSize{static_cast<std::size_t>(std::max(w - 13, 4)),
-                                        static_cast<std::size_t>(std::max(h - 1, 3))});
+  layoutButtonColumn(*this, {&putButton, &addButton, &deleteButton, &editButton, &addOffsetButton}, list,
+                     ButtonColumn{11, 13});
 }
 
 void TGameWindow::fill() {
-  if (!section) {
+  if (!table || !table->isGame(gameId)) {
     list.forget();
     return;
   }
-  collectGameLines(section, list.nodes);
-  list.showRows();
-}
-
-void TGameWindow::rebind(IniNode* newSection) {
-  section = newSection;
+  list.showRows(*table, table->linesOf(gameId));
   setTitle();
-  fill();
 }
 
 void TGameWindow::detach() {
   if (viewer) viewer->windowClosed(this);
   viewer = nullptr;
-  ini = nullptr;
-  section = nullptr;
+  table = nullptr;
   list.forget();
 }
 
@@ -92,9 +64,11 @@ void TGameWindow::showAndFocus() {
   list.redraw();
 }
 
+// The title follows a header edited in the games window.
 void TGameWindow::setTitle() {
-  const XStr name = gameName(section);
-  setText(finalcut::FString{displayText(name.c_str(), static_cast<std::size_t>(name.size()))});
+  const finalcut::FString title{displayText(table->gameName(gameId))};
+  if (title == getText()) return;
+  setText(title);
   redraw();
 }
 
@@ -108,13 +82,13 @@ void TGameWindow::onClose(finalcut::FCloseEvent* ev) {
   windowList().focusAfterHide(this);
 }
 
-IniNode* TGameWindow::currentLine() {
-  IniNode* focused = list.focusedNode();
-  return focused ? focused : section;
+LineId TGameWindow::currentLine() const {
+  const LineId focused = list.focusedLine();
+  return focused != noLine ? focused : gameId;
 }
 
 void TGameWindow::handleCommand(Command command) {
-  if (!section || !viewer || !app) return;
+  if (!table || !viewer || !app) return;
   switch (command) {
     case cmGvPut:
       put();
@@ -130,55 +104,65 @@ void TGameWindow::handleCommand(Command command) {
       break;
     case cmGvAddOffset:
       if (viewer->focusedOffset)
-        if (const auto offset = viewer->focusedOffset()) addLine(offsetLineOffer(*offset));
+        if (const auto offset = viewer->focusedOffset()) addLine(XStr(offsetLineOffer(*offset).c_str()));
       break;
     default:
       return;
   }
   // A button pressed by its hot key took the focus; Enter puts at the
   // focused line again.
-  if (command != cmGvPut && section && isShown()) {
+  if (command != cmGvPut && table && isShown()) {
     list.setFocus();
     redraw();
   }
 }
 
+// A value that is no offset is never cut or wrapped into one: nothing is
+// put, and the log says why.
 void TGameWindow::put() {
-  const auto offset = putOffsetText(*currentLine());
-  if (offset && app->putDialog) app->putDialog(*offset);
+  const IniNode* line = table->line(currentLine());
+  if (!line) return;
+  const PutOffset offset = putOffsetOf(*line);
+  if (!offset.offsetText) {
+    app->log(offset.whyNot);
+    return;
+  }
+  if (app->putDialog) app->putDialog(*offset.offsetText);
 }
 
 void TGameWindow::addLine(const XStr& offered) {
-  IniNode* after = currentLine();
+  const LineId after = currentLine();
   const XStr text = app->inputRequest(lngStr(107), offered);
-  if (!ini || text.empty()) return;
-  const TableChange change = insertLine(*ini, after, text);
-  afterChange(change, after->next);
+  if (!table) return;
+  afterChange(table->insertLine(after, text.c_str()));
 }
 
 void TGameWindow::deleteLine() {
-  IniNode* line = currentLine();
-  if (line == section) return;
+  const LineId line = currentLine();
+  if (line == gameId) return;
   if (viewer->confirmDeletion() && !app->confirm(lngStr(106))) return;
-  if (!ini) return;
-  afterChange(removeLine(*ini, line), nullptr);
+  if (!table) return;
+  afterChange(table->removeLine(line));
 }
 
 void TGameWindow::editLine() {
-  IniNode* line = currentLine();
-  if (line == section) return;
-  const XStr text = app->inputRequest(lngStr(107), line->toString());
-  if (!ini) return;
-  afterChange(setLine(*ini, line, text), line);
+  const LineId line = currentLine();
+  if (line == gameId) return;
+  const auto initial = editableText(*table, line);
+  if (!initial) return;
+  const XStr text = app->inputRequest(lngStr(107), *initial);
+  if (!table) return;
+  afterChange(table->setLine(line, text.c_str()));
 }
 
-// Every game window shows its game again: another one may show this game
-// and hold the line just removed.
-void TGameWindow::afterChange(TableChange change, const IniNode* focus) {
-  if (change == TableChange::none || !viewer) return;
-  viewer->linesChanged();
-  if (focus) list.focusNode(focus);
-  viewer->reportUnsaved(change);  // its message redraws: every list is current by now
+// Every window shows the table again: another one may show this game and
+// hold the line just removed, and a line may have become a header.
+void TGameWindow::afterChange(const TableEdit& edit) {
+  if (edit.change == TableChange::none || !viewer) return;
+  TGameViewer* games = viewer;
+  games->showTableAgain();
+  if (edit.line != noLine) list.focusLine(edit.line);
+  games->reportUnsaved(edit.change);  // its message redraws: every list is current by now
 }
 
 }  // namespace brenmarrow

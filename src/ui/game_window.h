@@ -1,11 +1,12 @@
 // A game window: the lines of one game of the game table (its named
 // offsets, comments and blank lines), with buttons to put a value at the
 // focused line's offset, to add, delete and edit lines, and to record the
-// offset viewer's focused offset as a new line. The table belongs to the
-// games window, which keeps every open game window pointing at live lines.
+// offset viewer's focused offset as a new line. It holds its game by id:
+// the table belongs to the games window, which shows every change in every
+// game window and closes those whose game is gone.
 #pragma once
 
-#include "core/support/ini_file.h"
+#include "core/game_table.h"
 #include "ui/game_list.h"
 #include "ui/window.h"
 
@@ -14,20 +15,17 @@
 namespace brenmarrow {
 
 class TGameViewer;
-enum class TableChange;
 
 class TGameWindow final : public TWindow {
  public:
   // At (x, y)-(x + 35, y + 15) in desktop cells, kept on a smaller desktop,
   // titled with the game's name.
-  TGameWindow(int x, int y, IniNode* section, IniFile* ini, TGameViewer& viewer, finalcut::FWidget* desktop);
+  TGameWindow(int x, int y, LineId game, GameTable& table, TGameViewer& viewer, finalcut::FWidget* desktop);
   ~TGameWindow() override;
 
-  // Rebuilds the list from the lines of the game.
+  // Shows the game's lines and name as the table has them now.
   void fill();
-  IniNode* game() const { return section; }
-  // The table was read again: section is the same game's header now.
-  void rebind(IniNode* newSection);
+  LineId game() const { return gameId; }
   // The games window or its table is going away: use neither again.
   void detach();
   void handleCommand(Command command);
@@ -39,12 +37,12 @@ class TGameWindow final : public TWindow {
 
  private:
   // The focused line, or the header while the game has no lines.
-  IniNode* currentLine();
+  LineId currentLine() const;
   void put();
   void addLine(const XStr& offered);
   void deleteLine();
   void editLine();
-  void afterChange(TableChange change, const IniNode* focus);
+  void afterChange(const TableEdit& edit);
   void setTitle();
 
   TGameList list;
@@ -53,8 +51,8 @@ class TGameWindow final : public TWindow {
   finalcut::FButton editButton;
   finalcut::FButton addOffsetButton;
   finalcut::FButton putButton;
-  IniFile* ini;
-  IniNode* section;
+  GameTable* table;
+  LineId gameId;
   TGameViewer* viewer;
 };
 

@@ -14,6 +14,7 @@
 #include "ui/file_window.h"
 #include "ui/file_windows.h"
 #include "ui/game_viewer.h"
+#include "ui/key_bindings.h"
 #include "ui/menu_bar.h"
 #include "ui/message_window.h"
 #include "ui/offset_viewer.h"
@@ -55,29 +56,14 @@ void TMainApp::buildScreen() {
   startSize = finalcut::FSize{getDesktopWidth(), getDesktopHeight()};
   desk = new TDesktop{this};
   menuBar = new TMenuBar{desk, [this](Command c) { handleCommand(c); }};
-  statusLine = new TStatusLine{desk,
-                               {{lngText(10), cmQuit}, {lngText(11), cmClose}, {lngText(12), cmShowConsoleOutput}},
-                               [this](Command c) { handleCommand(c); }};
+  statusLine = new TStatusLine{desk, statusItems(), [this](Command c) { handleCommand(c); }};
   setMainWidget(desk);
   progress = std::make_unique<TPassProgress>(desk, STDIN_FILENO);
   bindKeys();
   desk->show();
 }
 
-void TMainApp::bindKeys() {
-  using finalcut::FKey;
-  // F10 (the menu) is FINAL CUT's own accelerator of the menu bar. Keys
-  // with two codes: Alt-X also arrives shifted, Alt-F3 as Meta_f3 under
-  // screen's key table.
-  keys = {{FKey::Meta_x, cmQuit},       {FKey::Meta_X, cmQuit},
-          {FKey::F51, cmClose},         {FKey::Meta_f3, cmClose},
-          {FKey::F8, cmShowConsoleOutput}, {FKey::F22, cmVideo},
-          {FKey::F1, cmAbout},          {FKey::F13, cmCredits},
-          {FKey::F3, cmOpenFile},       {FKey::F7, cmSearchDialog},
-          {FKey::F4, cmCompareDialog},  {FKey::F16, cmPutDialog},
-          {FKey::F29, cmResize},        {FKey::F5, cmZoom},
-          {FKey::F6, cmNext},           {FKey::F18, cmPrev}};
-}
+void TMainApp::bindKeys() { keys = keyMap(); }
 
 void TMainApp::attach(TConsole* theConsole, FileWindowTable* fileWindows, TOffsetViewer* offsetViewer,
                       TGameViewer* gameViewer) {

@@ -6,6 +6,7 @@
 #include "core/support/out_str.h"
 #include "ui/display_text.h"
 #include "ui/hotkey_text.h"
+#include "ui/key_bindings.h"
 #include "ui/mouse_position.h"
 
 namespace brenmarrow {
@@ -15,15 +16,17 @@ namespace {
 struct Entry {
   int text;  // language text number; 0 for a separator
   Command command;
-  const char* keyText;
 };
+
+const char* keyTextOf(const Entry& e) { return e.text == 0 ? nullptr : menuKeyText(e.command); }
 
 // The label with its key text right-aligned at a common column.
 finalcut::FString paddedLabel(const Entry& e, std::size_t labelWidth, std::size_t keyWidth) {
   const std::string label = lngText(e.text);
   std::wstring text = displayText(hotkeyMarkup(label));
   const std::size_t shown = displayText(plainText(label)).size();
-  const std::string key = e.keyText ? e.keyText : "";
+  const char* keyText = keyTextOf(e);
+  const std::string key = keyText ? keyText : "";
   if (keyWidth > 0) {
     text += std::wstring(labelWidth - shown + 2 + keyWidth - key.size(), L' ');
     text += displayText(key);
@@ -36,7 +39,7 @@ void addMenu(finalcut::FMenu* menu, const std::vector<Entry>& entries, const std
   for (const auto& e : entries) {
     if (e.text == 0) continue;
     labelWidth = std::max(labelWidth, displayText(plainText(lngText(e.text))).size());
-    if (e.keyText) keyWidth = std::max(keyWidth, std::string(e.keyText).size());
+    if (const char* key = keyTextOf(e)) keyWidth = std::max(keyWidth, std::string(key).size());
   }
   for (const auto& e : entries) {
     if (e.text == 0) {
@@ -71,25 +74,20 @@ TMenuBar::TMenuBar(finalcut::FWidget* desktop, std::function<void(Command)> run)
       window{menuTitle(5), this} {
   addAccelerator(finalcut::FKey::Meta_space, system.getItem());
   addMenu(&system,
-          {{72, cmVideo, "Shift-F10"},
-           {0, 0, nullptr},
-           {1, cmAbout, "F1"},
-           {109, cmCredits, "Shift-F1"},
-           {112, cmMail, nullptr},
-           {113, cmWeb, nullptr}},
+          {{72, cmVideo}, {0, 0}, {1, cmAbout}, {109, cmCredits}, {112, cmMail}, {113, cmWeb}},
           run);
-  addMenu(&file, {{3, cmOpenFile, "F3"}, {0, 0, nullptr}, {4, cmQuit, "Alt-X"}}, run);
-  addMenu(&commands, {{50, cmSearchDialog, "F7"}, {51, cmCompareDialog, "F4"}, {52, cmPutDialog, "Shift-F4"}}, run);
+  addMenu(&file, {{3, cmOpenFile}, {0, 0}, {4, cmQuit}}, run);
+  addMenu(&commands, {{50, cmSearchDialog}, {51, cmCompareDialog}, {52, cmPutDialog}}, run);
   addMenu(&window,
-          {{73, cmResize, "Ctrl-F5"},
-           {7, cmZoom, "F5"},
-           {6, cmNext, "F6"},
-           {74, cmPrev, "Shift-F6"},
-           {0, 0, nullptr},
-           {8, cmShowConsoleInput, nullptr},
-           {9, cmShowConsoleOutput, nullptr},
-           {77, cmShowOffsetViewer, nullptr},
-           {100, cmShowGameViewer, nullptr}},
+          {{73, cmResize},
+           {7, cmZoom},
+           {6, cmNext},
+           {74, cmPrev},
+           {0, 0},
+           {8, cmShowConsoleInput},
+           {9, cmShowConsoleOutput},
+           {77, cmShowOffsetViewer},
+           {100, cmShowGameViewer}},
           run);
 }
 

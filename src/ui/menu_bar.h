@@ -1,9 +1,10 @@
 // The menu bar: the system menu (the classic ≡ glyph, opened with
 // Alt-Space too), File, Commands and Window. Labels are language texts;
-// the key shown at the right of an entry is the classic key text
-// ("Alt-X", "Shift-F4"), padded into the label because FINAL CUT would
-// print its own key names. The keys themselves are the application's hot
-// keys; choosing an entry runs its command.
+// the key shown at the right of an entry is its command's key text from
+// the hot-key table (ui/key_bindings.h: "Alt-X", "Shift-F4"), padded into
+// the label because FINAL CUT would print its own key names. The keys
+// themselves are the application's hot keys; choosing an entry runs its
+// command.
 #pragma once
 
 #include <functional>

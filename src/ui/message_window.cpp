@@ -110,7 +110,7 @@ void showMessage(finalcut::FWidget* desktop, const XStr& text, const XStr& title
 }
 
 XStr inputRequest(finalcut::FWidget* desktop, const XStr& title, const XStr& initial) {
-  constexpr int maxLength = 200;
+  constexpr int maxLength = requestLineLength;
   const XStr preset = initial.size() > maxLength ? initial.substr(0, maxLength) : initial;
   const ModalScope keepFocus;
   CmdDialog dialog{desktop, title, dialogRect(fromCorners(30, 20, 50, 26))};

@@ -18,8 +18,10 @@ namespace brenmarrow {
 void showMessage(finalcut::FWidget* desktop, const XStr& text, const XStr& title, int flags,
                  TextAlign align = TextAlign::centred);
 
-// Asks for one line (at most 200 characters, initial text cut to that).
-// The confirmed text, or the empty text when the request was cancelled.
+// Asks for one line (at most requestLineLength characters, initial text
+// cut to that). The confirmed text, or the empty text when the request was
+// cancelled.
+constexpr int requestLineLength = 200;
 XStr inputRequest(finalcut::FWidget* desktop, const XStr& title, const XStr& initial);
 
 }  // namespace brenmarrow

@@ -7,6 +7,7 @@
 #include "core/frontend.h"
 #include "core/support/check.h"
 #include "core/support/out_str.h"
+#include "ui/button_column.h"
 #include "ui/file_window.h"
 #include "ui/file_windows.h"
 #include "ui/geometry.h"
@@ -24,8 +25,6 @@ namespace {
 const Rect startBounds = fromCorners(50, 20, 80, 35);
 constexpr int minWidth = 30;
 constexpr int minHeight = 8;
-
-finalcut::FString buttonText(int no) { return finalcut::FString{hotkeyMarkup(lngText(no))}; }
 
 }  // namespace
 
@@ -133,12 +132,7 @@ TOffsetViewer::~TOffsetViewer() {
 // scroll bars, the way the bars sit in the last column and row.
 void TOffsetViewer::adjustSize() {
   FDialog::adjustSize();
-  const int w = static_cast<int>(getClientWidth());
-  const int h = static_cast<int>(getClientHeight());
-  gotoButton.setGeometry(FPoint{1, 2}, FSize{12, 1});
-  putButton.setGeometry(FPoint{1, 4}, FSize{12, 1});
-  list.setGeometry(FPoint{15, 2}, FSize{static_cast<std::size_t>(std::max(w - 15, 4)),
-                                        static_cast<std::size_t>(std::max(h - 1, 3))});
+  layoutButtonColumn(*this, {&gotoButton, &putButton}, list, ButtonColumn{12, 15});
 }
 
 void TOffsetViewer::handleCommand(uint16_t cmd) {

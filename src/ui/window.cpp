@@ -1,6 +1,7 @@
 #include "ui/window.h"
 
 #include "ui/display_text.h"
+#include "ui/key_bindings.h"
 #include "ui/mouse_position.h"
 #include "ui/window_list.h"
 
@@ -37,7 +38,7 @@ void TWindow::onClose(finalcut::FCloseEvent* ev) {
 void TWindow::onKeyPress(finalcut::FKeyEvent* ev) {
   const auto key = ev->key();
   const bool moving = getMoveSizeWidget() == this;
-  if (!moving && (finalcut::isEscapeKey(key) || key == finalcut::FKey::F22)) return;
+  if (!moving && (finalcut::isEscapeKey(key) || passesToApplication(key))) return;
   FDialog::onKeyPress(ev);
 }
 

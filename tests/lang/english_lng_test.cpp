@@ -93,6 +93,7 @@ const Expected kArgs[] = {
     // 280 to 299: offset viewer, progress window, dialogs and keyboard
     {282, "%s%ld"},
     // 300 to 329: game table and key bindings
+    {300, "%s%s"}, {302, "%s"}, {303, "%s%s"}, {305, "%s"},
 };
 
 // Menu entries, status-line items, buttons, labels and cluster items. Texts
@@ -106,7 +107,7 @@ const std::set<int> kHotKeyTexts = {
 };
 
 // Texts shown in a message window, which shows only lines ended by a line feed.
-const int kMessageTexts[] = {15, 26, 75};
+const int kMessageTexts[] = {15, 26, 75, 300, 306};
 
 }  // namespace
 

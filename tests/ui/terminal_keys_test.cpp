@@ -6,6 +6,8 @@
 
 #include <final/final.h>
 
+#include "ui/key_bindings.h"
+
 namespace brenmarrow {
 namespace {
 
@@ -25,9 +27,9 @@ TEST(TerminalKeys, SequencesOfTheBoundKeys) {
     const char* sequence;
     FKey key;
   } cases[] = {
-      {"\033OP", FKey::F1},          {"\033[1;2P", FKey::F13},     {"\033[1;2S", FKey::F16},
-      {"\033[17;2~", FKey::F18},     {"\033[21;2~", FKey::F22},    {"\033[15;5~", FKey::F29},
-      {"\033[1;3R", FKey::F51},      {"\033[24~", FKey::F12},      {"\033[19~", FKey::F8},
+      {"\033OP", FKey::F1},            {"\033[1;2P", keys::shiftF1},  {"\033[1;2S", keys::shiftF4},
+      {"\033[17;2~", keys::shiftF6},   {"\033[21;2~", keys::shiftF10}, {"\033[15;5~", keys::ctrlF5},
+      {"\033[1;3R", keys::altF3},      {"\033[24~", FKey::F12},       {"\033[19~", FKey::F8},
       {"\033[1~", FKey::Home},       {"\033[4~", FKey::End},       {"\033[1;2A", FKey::Shift_up},
       {"\033[1;2D", FKey::Shift_left}, {"\033[24;3~", FKey::F60}, {"\033[5~", FKey::Page_up},
   };

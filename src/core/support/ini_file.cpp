@@ -1,9 +1,11 @@
 #include "core/support/ini_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "core/support/atomic_file.h"
 #include "core/support/check.h"
 
 namespace brenmarrow {
@@ -16,94 +18,72 @@ bool isWhite(char c) {
 
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-const char* skipWhite(const char* s) {
-  while (isWhite(*s)) ++s;
-  return s;
+std::size_t skipWhite(std::string_view s, std::size_t from) {
+  while (from < s.size() && isWhite(s[from])) ++from;
+  return from;
 }
 
-bool onlyWhite(const char* s) { return *skipWhite(s) == 0; }
+bool onlyWhite(std::string_view s) { return skipWhite(s, 0) == s.size(); }
 
-// A heap copy of [begin, end) with trailing white space cut; the first
-// character is never cut.
-char* copyTrimmed(const char* begin, const char* end) {
-  while (end - begin > 1 && isWhite(end[-1])) --end;
-  size_t length = static_cast<size_t>(end - begin);
-  char* copy = new char[length + 1];
-  std::memcpy(copy, begin, length);
-  copy[length] = 0;
-  return copy;
+// [begin, end) of s with trailing white space cut; the first character is
+// never cut.
+std::string trimmed(std::string_view s, std::size_t begin, std::size_t end) {
+  while (end - begin > 1 && isWhite(s[end - 1])) --end;
+  return std::string(s.substr(begin, end - begin));
 }
 
-char* copyRange(const char* begin, const char* end) {
-  size_t length = static_cast<size_t>(end - begin);
-  char* copy = new char[length + 1];
-  std::memcpy(copy, begin, length);
-  copy[length] = 0;
-  return copy;
+// The first position at or after from that holds one of stops, or the end.
+std::size_t findAny(std::string_view s, std::size_t from, std::string_view stops) {
+  const std::size_t at = s.find_first_of(stops, from);
+  return at == std::string_view::npos ? s.size() : at;
 }
 
-const char* findAny(const char* s, const char* stops) {
-  while (*s && !std::strchr(stops, *s)) ++s;
-  return s;
-}
 }  // namespace
 
-bool keyEquals(const char* a, const char* b) {
-  a = skipWhite(a);
-  b = skipWhite(b);
-  while (*a && *b) {
-    if (lowerAscii(*a) != lowerAscii(*b)) return false;
-    ++a;
-    ++b;
-  }
-  return onlyWhite(a) && onlyWhite(b);
+bool keyEquals(std::string_view a, std::string_view b) {
+  std::size_t i = skipWhite(a, 0);
+  std::size_t j = skipWhite(b, 0);
+  for (; i < a.size() && j < b.size(); ++i, ++j)
+    if (lowerAscii(a[i]) != lowerAscii(b[j])) return false;
+  return onlyWhite(a.substr(i)) && onlyWhite(b.substr(j));
 }
 
-IniNode::IniNode(const XStr& line) { parse(line); }
+IniNode::IniNode(std::string_view line) { parse(line); }
 
-IniNode::~IniNode() { freeTexts(); }
-
-void IniNode::freeTexts() {
-  delete[] name;
-  delete[] value;
-  name = nullptr;
-  value = nullptr;
-}
-
-void IniNode::parse(const XStr& line) {
-  freeTexts();
+void IniNode::parse(std::string_view line) {
+  name.reset();
+  value.reset();
   isSection = 0;
   isComment = 0;
-  const char* s = skipWhite(line.c_str());
-  if (*s == 0) return;
-  if (*s == '[') {
+  const std::size_t s = skipWhite(line, 0);
+  if (s == line.size()) return;
+  if (line[s] == '[') {
     isSection = 1;
-    name = copyRange(s + 1, findAny(s + 1, "]\n"));
+    name = std::string(line.substr(s + 1, findAny(line, s + 1, "]\n") - (s + 1)));
     return;
   }
-  if (*s == ';') {
+  if (line[s] == ';') {
     isComment = 1;
-    const char* end = findAny(s + 1, "\n");
+    std::size_t end = findAny(line, s + 1, "\n");
     // A carriage return at the end would be taken for part of the line end
     // once the comment is written back, so it is not part of the text.
-    while (end > s + 1 && end[-1] == '\r') --end;
-    name = copyRange(s + 1, end);
+    while (end > s + 1 && line[end - 1] == '\r') --end;
+    name = std::string(line.substr(s + 1, end - (s + 1)));
     return;
   }
-  const char* keyEnd = findAny(s, "=\n");
-  name = copyTrimmed(s, keyEnd);
-  if (*keyEnd == 0) return;
-  const char* v = skipWhite(keyEnd + 1);
-  if (*v == 0) return;
-  value = copyTrimmed(v, findAny(v, "\n"));
+  const std::size_t keyEnd = findAny(line, s, std::string_view("=\n", 2));
+  name = trimmed(line, s, keyEnd);
+  if (keyEnd == line.size()) return;
+  const std::size_t v = skipWhite(line, keyEnd + 1);
+  if (v == line.size()) return;
+  value = trimmed(line, v, findAny(line, v, "\n"));
 }
 
-XStr IniNode::toString() const {
-  // Joined rather than formatted, so that long lines are never cut.
-  if (isSection) return XStr("[") + XStr(name) + XStr("]");
-  if (isComment) return XStr(";") + XStr(name);
-  if (!name && !value) return XStr();
-  return XStr(name) + XStr(" = ") + XStr(value);
+std::string IniNode::toString() const {
+  if (isSection) return "[" + name.value_or("") + "]";
+  if (isComment) return ";" + name.value_or("");
+  if (!name && !value) return std::string();
+  return name.value_or("") + " = " + value.value_or("");
 }
 
 IniFile::IniFile(const XStr& fileName) { load(fileName); }
@@ -121,44 +101,57 @@ void IniFile::freeAll() {
 int IniFile::load(const XStr& fileName) {
   freeAll();
   path = fileName;
+  lastLoadError = 0;
   std::FILE* f = std::fopen(fileName.c_str(), "r");
-  if (!f) return 0;
+  if (!f) {
+    lastLoadError = errno;
+    return 0;
+  }
   char* buffer = nullptr;
   size_t capacity = 0;
   int lines = 0;
   IniNode* last = nullptr;
   ssize_t got;
-  // Lines of any length are read whole, so a save never splits one.
+  // Lines of any length and any bytes are read whole, so a save never
+  // splits or cuts one.
   while ((got = getline(&buffer, &capacity, f)) > 0) {
-    if (buffer[got - 1] == '\n') buffer[--got] = 0;
-    if (got > 0 && buffer[got - 1] == '\r') buffer[--got] = 0;
-    IniNode* node = new IniNode(XStr(buffer));
+    if (buffer[got - 1] == '\n') --got;
+    if (got > 0 && buffer[got - 1] == '\r') --got;
+    IniNode* node = new IniNode(std::string_view(buffer, static_cast<std::size_t>(got)));
     (last ? last->next : head) = node;
     last = node;
     ++lines;
   }
+  const bool failed = std::ferror(f) != 0;
+  const int err = errno;
   std::free(buffer);
   std::fclose(f);
+  if (failed) {
+    // Half a table is no table: a save would write the rest away.
+    freeAll();
+    lastLoadError = err ? err : EIO;
+    return 0;
+  }
   return lines;
 }
 
-bool IniFile::save(const XStr& fileName) const {
-  std::FILE* f = std::fopen(fileName.c_str(), "w");
-  if (!f) return false;
-  bool ok = true;
+bool IniFile::save(const XStr& fileName, XStr* why) const {
+  std::string bytes;
   for (IniNode* n = head; n; n = n->next) {
-    XStr text = n->toString();
-    if (std::fputs(text.c_str(), f) < 0 || std::fputc('\n', f) == EOF) ok = false;
+    bytes += n->toString();
+    bytes += '\n';
   }
-  if (std::fclose(f) != 0) ok = false;
-  return ok;
+  AtomicFile file(fileName);
+  const bool saved = file.write(bytes.data(), static_cast<int64_t>(bytes.size())) && file.commit();
+  if (!saved && why) *why = file.error();
+  return saved;
 }
 
 XStr IniFile::get(const XStr& key, IniNode* start) const {
   for (IniNode* n = start ? start : head; n; n = n->next) {
     if (n->isSection) break;
     if (n->isComment || !n->name) continue;
-    if (keyEquals(n->name, key.c_str())) return XStr(n->value);
+    if (keyEquals(*n->name, key.c_str())) return XStr(n->value ? n->value->c_str() : nullptr);
   }
   return XStr();
 }
@@ -180,7 +173,7 @@ IniNode* IniFile::nextSection(IniNode* start) const {
   return nullptr;
 }
 
-IniNode* IniFile::insertAfter(const XStr& line, IniNode* predecessor) {
+IniNode* IniFile::insertAfter(std::string_view line, IniNode* predecessor) {
   IniNode* node = new IniNode(line);
   if (predecessor) {
     node->next = predecessor->next;

@@ -1,34 +1,38 @@
 // Ini files held in memory as a list of lines, comments and blank lines
 // included, so a file can be edited and written back with its structure.
+// A line is kept as bytes of any length and value (NUL included): what is
+// read is written back, never cut.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/support/xstr.h"
 
 namespace brenmarrow {
 
 // Keys compare without regard to letter case and surrounding white space.
-bool keyEquals(const char* a, const char* b);
+bool keyEquals(std::string_view a, std::string_view b);
 
 class IniNode {
  public:
-  explicit IniNode(const XStr& line);
-  ~IniNode();
+  explicit IniNode(std::string_view line);
   IniNode(const IniNode&) = delete;
   IniNode& operator=(const IniNode&) = delete;
 
-  void parse(const XStr& line);
-  XStr toString() const;
+  void parse(std::string_view line);
+  // The written form, without a line end.
+  std::string toString() const;
 
-  char* name = nullptr;   // key, section name or comment text; null on a blank line
-  char* value = nullptr;  // value of a key line; null when it has none
+  // Key, section name or comment text; none on a blank line.
+  std::optional<std::string> name;
+  // Value of a key line; none when it has none.
+  std::optional<std::string> value;
   int16_t isSection = 0;
   int16_t isComment = 0;
   IniNode* next = nullptr;
-
- private:
-  void freeTexts();
 };
 
 class IniFile {
@@ -39,15 +43,22 @@ class IniFile {
   IniFile(const IniFile&) = delete;
   IniFile& operator=(const IniFile&) = delete;
 
-  // Number of lines read; 0 with an empty list when the file cannot be read.
+  // Number of lines read; 0 with an empty list when the file cannot be
+  // opened or read (loadError() then says why).
   int load(const XStr& fileName);
-  // False when the file cannot be created or fully written.
-  bool save(const XStr& fileName) const;
+  // The errno of the last load that failed (ENOENT for a missing file); 0
+  // after a load that read the file.
+  int loadError() const { return lastLoadError; }
+  // Replaces the file as a whole through a temporary file beside it
+  // (AtomicFile): a failed save leaves the old file as it was. A symbolic
+  // link is never written through. False, with why set when given, when
+  // the file could not be replaced.
+  bool save(const XStr& fileName, XStr* why = nullptr) const;
 
   XStr get(const XStr& key, IniNode* start = nullptr) const;
   int16_t getBool(const XStr& key, int16_t def, IniNode* start = nullptr) const;
   IniNode* nextSection(IniNode* start = nullptr) const;
-  IniNode* insertAfter(const XStr& line, IniNode* predecessor);
+  IniNode* insertAfter(std::string_view line, IniNode* predecessor);
   void remove(IniNode* node);
   IniNode* prev(IniNode* line) const;
 
@@ -56,6 +67,8 @@ class IniFile {
 
  private:
   void freeAll();
+
+  int lastLoadError = 0;
 };
 
 }  // namespace brenmarrow

@@ -29,6 +29,13 @@ constexpr int progressLine = 282;  // %s: percent of the range, %ld: offsets fou
 constexpr int progressStopHint = 283;
 
 // 300 to 329: game table and key bindings
+constexpr int gameTableNotSaved = 300;      // message: path, why
+constexpr int gameTableIsLink = 301;        // why, for gameTableNotSaved
+constexpr int gameTableUnreadable = 302;    // why, for gameTableNotSaved: the read error
+constexpr int gameTableNotRead = 303;       // log: path, read error
+constexpr int putLineHasNoOffset = 304;     // log
+constexpr int putValueNotAnOffset = 305;    // log: the value
+constexpr int lineNotEditable = 306;        // message
 
 }  // namespace txt
 }  // namespace brenmarrow

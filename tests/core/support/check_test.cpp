@@ -32,10 +32,12 @@ TEST(CheckDeathTest, TerminalIsRestoredBeforeTheMessage) {
   setTerminalRestore(nullptr);
 }
 
-TEST(CheckDeathTest, PassingChecksDoNothing) {
-  BM_CHECK(1 + 1 == 2);
-  BM_FATAL_CHECK(true);
-  SUCCEED();
+// A passing check evaluates its condition once, and the code after it runs.
+TEST(CheckTest, PassingChecksEvaluateOnceAndGoOn) {
+  int evaluated = 0;
+  BM_CHECK(++evaluated == 1);
+  BM_FATAL_CHECK(++evaluated == 2);
+  EXPECT_EQ(evaluated, 2);
 }
 
 // Exhausting the heap is simulated by asking for more than any heap holds;
@@ -51,11 +53,18 @@ TEST(MemoryDeathTest, ExhaustedHeapStopsWithTheMessage) {
               "i`m very sorry - out of memory!Abnormal program termination\n$");
 }
 
-TEST(MemoryTest, DeletingNullDoesNothing) {
-  char* p = nullptr;
-  delete p;
-  delete[] p;
-  SUCCEED();
+// Allocation never gives null, not even where the caller asked for null
+// on failure: no code tests allocation results.
+TEST(MemoryDeathTest, NothrowRequestsStopTheProgramToo) {
+  auto hugeRequest = [] {
+    dup2(2, 1);
+    std::size_t huge = static_cast<std::size_t>(-1) / 2 - static_cast<std::size_t>(std::rand() % 2);
+    volatile char* p = new (std::nothrow) char[huge];
+    if (p) p[0] = 1;
+    std::fputs("null was returned", stderr);
+    std::exit(0);
+  };
+  EXPECT_EXIT(hugeRequest(), testing::ExitedWithCode(3), "out of memory!Abnormal program termination\n$");
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -29,22 +34,23 @@ TEST(IniNodeTest, ParsesEachKindOfLine) {
       {"   \t ", nullptr, nullptr, 0, 0, ""},
   };
   for (const auto& c : cases) {
-    IniNode node{XStr(c.line)};
+    IniNode node{c.line};
     SCOPED_TRACE(c.line);
-    if (c.name) EXPECT_STREQ(node.name, c.name); else EXPECT_EQ(node.name, nullptr);
-    if (c.value) EXPECT_STREQ(node.value, c.value); else EXPECT_EQ(node.value, nullptr);
+    const auto text = [](const char* s) { return s ? std::optional<std::string>(s) : std::nullopt; };
+    EXPECT_EQ(node.name, text(c.name));
+    EXPECT_EQ(node.value, text(c.value));
     EXPECT_EQ(node.isSection, c.section);
     EXPECT_EQ(node.isComment, c.comment);
-    EXPECT_STREQ(node.toString().c_str(), c.written);
+    EXPECT_EQ(node.toString(), c.written);
   }
 }
 
 TEST(IniNodeTest, ReparsingReplacesTheLine) {
-  IniNode node{XStr("[Section]")};
-  node.parse(XStr("Gold = 1234"));
+  IniNode node{"[Section]"};
+  node.parse("Gold = 1234");
   EXPECT_EQ(node.isSection, 0);
-  EXPECT_STREQ(node.name, "Gold");
-  EXPECT_STREQ(node.value, "1234");
+  EXPECT_EQ(node.name, "Gold");
+  EXPECT_EQ(node.value, "1234");
 }
 
 TEST(KeyEqualsTest, IgnoresCaseAndSurroundingBlanks) {
@@ -68,7 +74,7 @@ TEST_F(IniFileTest, LookupsStopAtTheFirstSection) {
   EXPECT_STREQ(ini.get(XStr("Inside")).c_str(), "");
   IniNode* section = ini.nextSection();
   ASSERT_NE(section, nullptr);
-  EXPECT_STREQ(section->name, "Game");
+  EXPECT_EQ(section->name, "Game");
   EXPECT_STREQ(ini.get(XStr("Inside"), section->next).c_str(), "2");
   EXPECT_STREQ(ini.get(XStr("Inside"), section).c_str(), "") << "the start line itself is a header";
   EXPECT_EQ(ini.nextSection(section->next), nullptr);
@@ -108,19 +114,66 @@ TEST_F(IniFileTest, LongLinesStayWhole) {
   EXPECT_STREQ(ini.get(XStr("Next")).c_str(), "1");
 }
 
+// What is read is written back whole: no length limit, any byte value.
+TEST_F(IniFileTest, EveryByteOfEveryLineIsKept) {
+  const char nul[] = "Nul = 1\0 2\n";
+  const char binary[] = "\0key\x01 = \xff\xfe\n";
+  const std::string bytes = "[" + std::string(100000, 'n') + "]\n" + std::string(nul, sizeof nul - 1) +
+                            std::string(binary, sizeof binary - 1) + ";\x7f\x1b[2J\n";
+  test::writeFile(path, bytes);
+  IniFile ini{XStr(path.c_str())};
+  ASSERT_NE(ini.head, nullptr);
+  EXPECT_EQ(ini.head->name->size(), 100000u);
+  EXPECT_EQ(*ini.head->next->value, std::string("1\0 2", 4));
+  ASSERT_TRUE(ini.save(ini.path));
+  EXPECT_TRUE(test::readFile(path) == bytes) << "the bytes changed";
+}
+
+TEST_F(IniFileTest, SaveReplacesTheFileKeepingItsModeAndNeverWritesThroughALink) {
+  test::writeFile(path, "a = 1\n");
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  IniFile ini{XStr(path.c_str())};
+  ini.insertAfter("b = 2", ini.head);
+  XStr why;
+  ASSERT_TRUE(ini.save(ini.path, &why)) << why.c_str();
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(test::readFile(path), "a = 1\nb = 2\n");
+
+  const std::string link = dir.file("link.ini");
+  ASSERT_EQ(symlink(path.c_str(), link.c_str()), 0);
+  EXPECT_FALSE(ini.save(XStr(link.c_str()), &why));
+  EXPECT_FALSE(why.empty());
+  EXPECT_EQ(test::readFile(path), "a = 1\nb = 2\n");
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeReadLoadsEmptyAndSaysWhy) {
+  IniFile missing;
+  EXPECT_EQ(missing.load(XStr(dir.file("none.ini").c_str())), 0);
+  EXPECT_EQ(missing.loadError(), ENOENT);
+  IniFile folder;
+  EXPECT_EQ(folder.load(XStr(dir.path.c_str())), 0);
+  EXPECT_EQ(folder.head, nullptr);
+  EXPECT_NE(folder.loadError(), 0);
+  test::writeFile(path, "a = 1\n");
+  EXPECT_EQ(folder.load(XStr(path.c_str())), 1);
+  EXPECT_EQ(folder.loadError(), 0);
+}
+
 TEST_F(IniFileTest, EditingTheList) {
   test::writeFile(path, "a = 1\nb = 2\n");
   IniFile ini{XStr(path.c_str())};
-  ini.insertAfter(XStr("[First]"), nullptr);
-  EXPECT_STREQ(ini.head->name, "First");
+  ini.insertAfter("[First]", nullptr);
+  EXPECT_EQ(ini.head->name, "First");
   EXPECT_STREQ(ini.get(XStr("a"), ini.head->next).c_str(), "1");
   IniNode* b = ini.head->next->next;
   EXPECT_EQ(ini.prev(b), ini.head->next);
   EXPECT_EQ(ini.prev(ini.head), nullptr);
   EXPECT_EQ(ini.prev(nullptr), nullptr);
   ini.remove(ini.head);
-  EXPECT_STREQ(ini.head->name, "a");
-  ini.insertAfter(XStr("c = 3"), b);
+  EXPECT_EQ(ini.head->name, "a");
+  ini.insertAfter("c = 3", b);
   ASSERT_TRUE(ini.save(ini.path));
   EXPECT_EQ(test::readFile(path), "a = 1\nb = 2\nc = 3\n");
 }
@@ -130,21 +183,21 @@ TEST_F(IniFileTest, MissingFileLoadsEmptyAndSaveCreatesIt) {
   EXPECT_EQ(ini.load(XStr(path.c_str())), 0);
   EXPECT_EQ(ini.head, nullptr);
   EXPECT_STREQ(ini.path.c_str(), path.c_str());
-  ini.insertAfter(XStr("k = v"), nullptr);
+  ini.insertAfter("k = v", nullptr);
   EXPECT_TRUE(ini.save(ini.path));
   EXPECT_EQ(test::readFile(path), "k = v\n");
 }
 
 TEST_F(IniFileTest, SaveReportsAFileThatCannotBeCreated) {
   IniFile ini;
-  ini.insertAfter(XStr("k = v"), nullptr);
+  ini.insertAfter("k = v", nullptr);
   EXPECT_FALSE(ini.save(XStr(dir.file("no/such/dir/x.ini").c_str())));
 }
 
 TEST_F(IniFileTest, RemovingALineNotInTheListStops) {
   IniFile ini;
-  ini.insertAfter(XStr("k = v"), nullptr);
-  IniNode stranger{XStr("x = y")};
+  ini.insertAfter("k = v", nullptr);
+  IniNode stranger{"x = y"};
   EXPECT_EXIT(ini.remove(&stranger), testing::ExitedWithCode(3), "Assertion failed: p,");
   EXPECT_EXIT(ini.remove(nullptr), testing::ExitedWithCode(3), "Assertion failed: node,");
 }

@@ -1,0 +1,27 @@
+// The layout the viewers share: a column of buttons at the window's left
+// edge, two rows apart from the second row down, labelled with language
+// texts, and the list in the room right of them, whose frame carries the
+// list's scroll bars.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <final/final.h>
+
+namespace brenmarrow {
+
+// A language text as a button label, its ~x~ hot key marked for FINAL CUT.
+finalcut::FString buttonText(int textNo);
+
+struct ButtonColumn {
+  std::size_t buttonWidth;
+  int listColumn;  // where the list starts, 1-based in the client area
+};
+
+// Places buttons top to bottom in the order given, and the list beside
+// them over the rest of window's client area.
+void layoutButtonColumn(const finalcut::FDialog& window, const std::vector<finalcut::FButton*>& buttons,
+                        finalcut::FWidget& list, const ButtonColumn& column);
+
+}  // namespace brenmarrow

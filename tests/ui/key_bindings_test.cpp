@@ -1,0 +1,115 @@
+// Before FINAL CUT's header, which breaks <sys/wait.h> included after it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "ui/key_bindings.h"
+
+#include "core/support/out_str.h"
+#include "ui/terminal_keys.h"
+
+namespace brenmarrow {
+namespace {
+
+using finalcut::FKey;
+
+// The classic name of a function key from its xterm-style sequence:
+// "\033[1;2S" is Shift-F4, "\033[15;5~" Ctrl-F5, "\033OP" F1.
+std::string nameOfSequence(const std::string& seq) {
+  static const char* const codes[12] = {"P", "Q", "R", "S", "15", "17", "18", "19", "20", "21", "23", "24"};
+  std::string code, modifier = "1";
+  if (seq.rfind("\033O", 0) == 0) {
+    code = seq.substr(2);
+  } else if (seq.rfind("\033[1;", 0) == 0 && seq.size() == 6) {
+    modifier = seq.substr(4, 1);
+    code = seq.substr(5);
+  } else if (seq.rfind("\033[", 0) == 0 && seq.back() == '~') {
+    const std::string body = seq.substr(2, seq.size() - 3);
+    const auto semicolon = body.find(';');
+    code = body.substr(0, semicolon);
+    if (semicolon != std::string::npos) modifier = body.substr(semicolon + 1);
+  }
+  const std::string prefix = modifier == "2" ? "Shift-" : modifier == "5" ? "Ctrl-" : modifier == "3" ? "Alt-" : "";
+  for (int i = 0; i < 12; ++i)
+    if (code == codes[i]) return prefix + "F" + std::to_string(i + 1);
+  return "";
+}
+
+// The classic name of a key: function keys by the sequence the program
+// teaches the terminal, Alt-letters by their code.
+std::string classicName(FKey key) {
+  if (key == keys::altX || key == keys::altShiftX) return "Alt-X";
+  if (key == keys::altF3Named) return "Alt-F3";
+  std::size_t count = 0;
+  const KeySequence* table = extraKeySequences(count);
+  for (std::size_t i = 0; i < count; ++i)
+    if (table[i].key == static_cast<unsigned>(key)) {
+      const std::string name = nameOfSequence(table[i].sequence);
+      if (!name.empty()) return name;
+    }
+  return "";
+}
+
+TEST(KeyBindings, EveryKeyTextNamesItsKeys) {
+  for (const KeyBinding& b : keyBindings()) {
+    SCOPED_TRACE(b.keyText);
+    ASSERT_FALSE(b.keys.empty());
+    for (FKey key : b.keys) EXPECT_EQ(classicName(key), b.keyText) << "key " << std::hex << static_cast<unsigned>(key);
+  }
+}
+
+TEST(KeyBindings, NoKeyRunsTwoCommandsAndNoCommandHasTwoRows) {
+  std::set<FKey> seen;
+  std::set<Command> commands;
+  std::size_t codes = 0;
+  for (const KeyBinding& b : keyBindings()) {
+    EXPECT_TRUE(commands.insert(b.command).second) << b.keyText;
+    for (FKey key : b.keys) {
+      EXPECT_TRUE(seen.insert(key).second) << b.keyText;
+      ++codes;
+    }
+  }
+  const auto map = keyMap();
+  EXPECT_EQ(map.size(), codes);
+  EXPECT_EQ(map.at(keys::shiftF4), cmPutDialog);
+  EXPECT_EQ(map.at(keys::altF3Named), cmClose);
+  EXPECT_EQ(map.count(FKey::F10), 0u) << "F10 is the menu bar's own";
+}
+
+TEST(KeyBindings, MenusShowTheTableKeyTexts) {
+  EXPECT_STREQ(menuKeyText(cmPutDialog), "Shift-F4");
+  EXPECT_STREQ(menuKeyText(cmQuit), "Alt-X");
+  EXPECT_STREQ(menuKeyText(cmResize), "Ctrl-F5");
+  EXPECT_EQ(menuKeyText(cmShowConsoleOutput), nullptr) << "its menu entry shows no key";
+  EXPECT_EQ(menuKeyText(cmShowGameViewer), nullptr) << "no key at all";
+}
+
+TEST(KeyBindings, StatusLineItemsComeFromTheTable) {
+  ASSERT_EQ(lang.load(BRENMARROW_SOURCE_DIR "/lang/english.lng"), 1);
+  const auto items = statusItems();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].command, cmQuit);
+  EXPECT_EQ(items[0].text, lngText(10));
+  EXPECT_EQ(items[1].command, cmClose);
+  EXPECT_EQ(items[2].command, cmShowConsoleOutput);
+  for (const auto& item : items) {
+    // The status text starts with the key text between tildes.
+    const KeyBinding* row = nullptr;
+    for (const KeyBinding& b : keyBindings())
+      if (b.command == item.command) row = &b;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(item.text.rfind(std::string("~") + row->keyText + "~", 0), 0u) << item.text;
+  }
+}
+
+TEST(KeyBindings, WindowsLeaveEveryHotKeyToTheApplication) {
+  for (const KeyBinding& b : keyBindings())
+    for (FKey key : b.keys) EXPECT_TRUE(passesToApplication(key)) << b.keyText;
+  for (FKey key : {FKey::Escape, FKey::Up, FKey::Enter, FKey::Tab, FKey::F10, FKey::Meta_1})
+    EXPECT_FALSE(passesToApplication(key)) << std::hex << static_cast<unsigned>(key);
+}
+
+}  // namespace
+}  // namespace brenmarrow
