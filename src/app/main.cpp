@@ -20,6 +20,7 @@
 #include "ui/console_input.h"
 #include "ui/console_output.h"
 #include "ui/desktop.h"
+#include "ui/file_window.h"
 #include "ui/file_windows.h"
 #include "ui/game_viewer.h"
 #include "ui/main_app.h"
@@ -81,11 +82,15 @@ int runWindowed(int argc, char* argv[], const ProgramPaths& paths, const Setting
 
     for (int i = 1; i < argc; ++i) console->execute(XStr("open ") + argv[i]);
 
-    // Ready for a command at once.
+    // Ready for a command at once; without the input line the keyboard goes
+    // to the file last opened, else to a window that takes keys (the console
+    // output takes none).
     if (console->input->isShown() && !console->input->isWindowHidden())
       WindowList::bringToFront(console->input);
+    else if (TFileWindow* lastOpened = fileWindows.currentWindow())
+      lastOpened->activate();
     else
-      windowList().focusAfterHide(nullptr);
+      windowList().focusAfterHide(console->output);
 
     status = application.exec();
     application.restoreTerminalSize();

@@ -89,6 +89,7 @@ const Expected kArgs[] = {
     // 200 to 229: search and compare engines: drift, progress, values that do not fit
     // 230 to 259: program options, folders, signals
     // 260 to 279: file windows and the screen
+    {260, "%ld"},
     // 280 to 299: offset viewer, progress window, dialogs and keyboard
     // 300 to 329: game table and key bindings
 };

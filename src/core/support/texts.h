@@ -16,6 +16,7 @@ namespace txt {
 // 230 to 259: program options, folders, signals
 
 // 260 to 279: file windows and the screen
+constexpr int offsetViewerTitle = 260;  // the offset viewer's title with its record count
 
 // 280 to 299: offset viewer, progress window, dialogs and keyboard
 
