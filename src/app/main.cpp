@@ -30,6 +30,7 @@
 #include "ui/console_input.h"
 #include "ui/console_output.h"
 #include "ui/desktop.h"
+#include "ui/file_window.h"
 #include "ui/file_windows.h"
 #include "ui/game_viewer.h"
 #include "ui/main_app.h"
@@ -95,11 +96,15 @@ int runWindowed(char* programName, const std::vector<std::string>& files, const 
     if (!folderFailure.empty()) application.log(folderFailure);
     for (const std::string& file : files) console->execute(XStr("open ") + file.c_str());
 
-    // Ready for a command at once.
+    // Ready for a command at once; without the input line the keyboard goes
+    // to the file last opened, else to a window that takes keys (the console
+    // output takes none).
     if (console->input->isShown() && !console->input->isWindowHidden())
       WindowList::bringToFront(console->input);
+    else if (TFileWindow* lastOpened = fileWindows.currentWindow())
+      lastOpened->activate();
     else
-      windowList().focusAfterHide(nullptr);
+      windowList().focusAfterHide(console->output);
 
     status = application.exec();
     application.restoreTerminalSize();

@@ -1,6 +1,7 @@
 // The arithmetic and text of a hex-dump view: how many bytes a row holds at
-// a given width, how a file of any length maps onto a scroll bar of at most
-// 30000 steps, and the text of one row.
+// a given width, which rows the view may start at, how those rows map onto a
+// scroll bar of at most 30000 steps, where a byte stands in its row, and the
+// text of one row.
 #pragma once
 
 #include <cstdint>
@@ -13,24 +14,26 @@ constexpr int32_t maxScrollTics = 30000;
 // Bytes per row for a view of the given width; 0 or less leaves the view blank.
 int bytesPerRow(int viewWidth);
 
-// Invariant: 0 <= tics <= maxScrollTics and ticScale >= 1; one bar step
-// covers ticScale rows of bytesPerRow bytes.
-struct ScrollScale {
-  int32_t tics = 0;
-  int32_t ticScale = 1;
-};
-ScrollScale scrollScale(int32_t fileLen, int bytesPerRow);
+// The last row the view may start at: the row that holds the file's last
+// byte (0 for an empty file), so that scrolling to the end shows that byte.
+int64_t lastTopRow(int64_t fileLen, int bytesPerRow);
 
-// The bar value that keeps topOffset in view after the scale changed.
-int32_t barValueFor(int32_t topOffset, int32_t tics, int32_t fileLen);
-// The file offset of the first row shown at a bar value.
-int32_t topOffsetFor(int32_t barValue, const ScrollScale& scale, int bytesPerRow);
-// The bar value whose step holds offset.
-int32_t barValueOf(int32_t offset, const ScrollScale& scale, int bytesPerRow);
+// A coarse bar over the rows 0..lastTop: at most maxScrollTics steps, each
+// step standing for lastTop / steps rows. The bar only follows the row the
+// view shows; keys and the wheel move the view by rows.
+int32_t barSteps(int64_t lastTop);
+int32_t barValueOfRow(int64_t row, int64_t lastTop);
+int64_t rowOfBarValue(int32_t value, int64_t lastTop);
 
-// One dump row, "%08lx: <hex> │ <chars>    ", cut at width columns. hexText
-// and charText are what HexFile::dumpLine produced; in the character text
-// byte 127 shows as ⌂ and every byte outside 32..127 as '.'.
-std::wstring hexRowText(int32_t offset, const char* hexText, const char* charText, int width);
+// Columns (0-based) of byte i of a row: its two hex digits start at
+// hexColumn, its character stands at charColumn.
+int hexColumn(int byteIndex);
+int charColumn(int byteIndex, int bytesPerRow);
+
+// One dump row, "%08lx: <hex> │ <chars>    ", cut at width columns. bytes
+// holds the first inside (0..count) of the row's count bytes; the positions
+// past them lie beyond the file's end and show as ".." and a blank. In the
+// character text byte 127 shows as ⌂ and every byte outside 32..127 as '.'.
+std::wstring hexRowText(int64_t offset, const uint8_t* bytes, int inside, int count, int width);
 
 }  // namespace brenmarrow

@@ -21,6 +21,8 @@ using finalcut::FSize;
 namespace {
 
 constexpr int wheelRows = 3;
+// Bytes read at a time: well inside the file's chunk cache.
+constexpr int readPiece = 4096;
 
 }  // namespace
 
@@ -39,64 +41,70 @@ THexView::~THexView() { bar->delCallback(finalcut::FString{"change-value"}); }
 
 int THexView::bytesPerRowNow() const { return bytesPerRow(static_cast<int>(getWidth())); }
 
-int THexView::pageSteps() const { return std::max(1, static_cast<int>(getHeight()) - 1); }
+int64_t THexView::lastTop() const { return lastTopRow(file->fileLen, rowBytes); }
 
-// The bar's range follows the view width and the file length; when either
-// changed, the bar value is recomputed so that the shown offset stays put.
-// The height sets the bar's page.
+int THexView::pageRows() const { return std::max(1, static_cast<int>(getHeight()) - 1); }
+
+// A new width regroups the bytes into rows: the row that holds the first
+// byte shown stays on top. The bar follows the row, the height sets its page.
 void THexView::updateLayout() {
-  const int width = static_cast<int>(getWidth());
-  const int height = static_cast<int>(getHeight());
   const int bytes = bytesPerRowNow();
-  const int32_t length = file->fileLen;
-  if (width == layoutWidth && height == layoutHeight && length == layoutFileLen) return;
-  layoutWidth = width;
-  layoutHeight = height;
-  layoutFileLen = length;
-  if (bytes <= 0) return;  // too narrow: keep the last scale until it is wide again
-  const ScrollScale s = scrollScale(length, bytes);
-  scale = s.ticScale;
-  if (s.tics != ticCount) {
-    step = length == 0 ? 0 : barValueFor(top, s.tics, length);
-    ticCount = s.tics;
+  if (bytes <= 0) return;  // too narrow: keep the rows until it is wide again
+  if (bytes != rowBytes) {
+    if (rowBytes > 0) topRow = topRow * rowBytes / bytes;
+    rowBytes = bytes;
   }
-  top = topOffsetFor(step, s, bytes);
-  bar->setRange(0, ticCount);
-  bar->setPageSize(ticCount + pageSteps(), pageSteps());
-  bar->setValue(step);
+  const int64_t last = lastTop();
+  topRow = std::clamp<int64_t>(topRow, 0, last);
+  const int height = static_cast<int>(getHeight());
+  const int32_t value = barValueOfRow(topRow, last);
+  const bool newScale = height != layoutHeight || last != layoutLastTop;
+  if (!newScale && value == bar->getValue()) return;
+  if (newScale) {
+    layoutHeight = height;
+    layoutLastTop = last;
+    const int32_t steps = barSteps(last);
+    const int64_t page = last > 0 ? pageRows() * static_cast<int64_t>(steps) / last : 0;
+    const int pageSteps = static_cast<int>(std::clamp<int64_t>(page, 1, maxScrollTics));
+    bar->setRange(0, steps);
+    bar->setPageSize(steps + pageSteps, pageSteps);
+  }
+  bar->setValue(value);
   bar->calculateSliderValues();
   if (bar->isShown()) bar->redraw();
 }
 
-void THexView::scrollToStep(long target) {
-  const int bytes = bytesPerRowNow();
-  if (bytes <= 0) return;
+void THexView::scrollToRow(int64_t row) {
+  if (bytesPerRowNow() <= 0) return;
   updateLayout();
-  step = static_cast<int32_t>(std::clamp(target, 0L, static_cast<long>(ticCount)));
-  top = topOffsetFor(step, ScrollScale{ticCount, scale}, bytes);
-  bar->setValue(step);
-  if (bar->isShown()) bar->drawBar();
+  row = std::clamp<int64_t>(row, 0, lastTop());
+  if (row == topRow) return;
+  topRow = row;
+  mark.reset();  // the view moved
+  updateLayout();
   redraw();
 }
 
-void THexView::scrollToOffset(int32_t offset) {
+void THexView::scrollToOffset(int64_t offset, int width) {
   if (offset < 0 || offset > file->fileLen) return;
-  const int bytes = bytesPerRowNow();
-  if (bytes <= 0) return;
+  if (bytesPerRowNow() <= 0) return;
   updateLayout();
-  scrollToStep(barValueOf(offset, ScrollScale{ticCount, scale}, bytes));
+  topRow = std::min(offset / rowBytes, lastTop());
+  mark = Mark{offset, std::max(width, 1)};
+  updateLayout();
+  redraw();
 }
 
 void THexView::onBarChanged() {
   using T = finalcut::FScrollbar::ScrollType;
   switch (bar->getScrollType()) {
-    case T::StepBackward: scrollToStep(step - 1L); break;
-    case T::StepForward: scrollToStep(step + 1L); break;
-    case T::PageBackward: scrollToStep(step - static_cast<long>(pageSteps())); break;
-    case T::PageForward: scrollToStep(step + static_cast<long>(pageSteps())); break;
-    case T::WheelUp: scrollToStep(step - static_cast<long>(wheelRows)); break;
-    case T::WheelDown: scrollToStep(step + static_cast<long>(wheelRows)); break;
-    case T::Jump: scrollToStep(bar->getValue()); break;
+    case T::StepBackward: scrollToRow(topRow - 1); break;
+    case T::StepForward: scrollToRow(topRow + 1); break;
+    case T::PageBackward: scrollToRow(topRow - pageRows()); break;
+    case T::PageForward: scrollToRow(topRow + pageRows()); break;
+    case T::WheelUp: scrollToRow(topRow - wheelRows); break;
+    case T::WheelDown: scrollToRow(topRow + wheelRows); break;
+    case T::Jump: scrollToRow(rowOfBarValue(bar->getValue(), lastTop())); break;
     default: break;
   }
 }
@@ -108,35 +116,66 @@ void THexView::draw() {
   const int height = static_cast<int>(getHeight());
   const int bytes = bytesPerRowNow();
   for (int r = 0; r < height; ++r) {
-    std::wstring row;
-    const int64_t offset = static_cast<int64_t>(top) + static_cast<int64_t>(r) * std::max(bytes, 0);
-    if (bytes > 0 && offset <= std::numeric_limits<int32_t>::max()) {
-      file->dumpLine(static_cast<int32_t>(offset), static_cast<int16_t>(bytes));
-      row = hexRowText(static_cast<int32_t>(offset), file->hexText, file->charText, width);
-    }
-    row.resize(static_cast<std::size_t>(width), L' ');
-    print() << FPoint{1, 1 + r} << finalcut::FString{row};
+    if (bytes > 0 && bytes == rowBytes)
+      drawRow(1 + r, (topRow + r) * bytes, bytes, width);
+    else
+      print() << FPoint{1, 1 + r} << finalcut::FString{static_cast<std::size_t>(width), L' '};
   }
+}
+
+// The bytes are read in pieces that the file's chunk cache can hold, so a
+// row may be as wide as the terminal.
+void THexView::drawRow(int y, int64_t offset, int bytes, int width) {
+  const int64_t inFile = std::clamp<int64_t>(static_cast<int64_t>(file->fileLen) - offset, 0, bytes);
+  const int inside = static_cast<int>(inFile);
+  rowBuffer.resize(static_cast<std::size_t>(bytes));
+  for (int done = 0; done < inside;) {
+    const int piece = std::min(inside - done, readPiece);
+    file->read(rowBuffer.data() + done, static_cast<int32_t>(offset + done), static_cast<int16_t>(piece));
+    done += piece;
+  }
+  std::wstring row = hexRowText(offset, rowBuffer.data(), inside, bytes, width);
+  row.resize(static_cast<std::size_t>(width), L' ');
+  print() << FPoint{1, y} << finalcut::FString{row};
+  if (mark) drawMark(y, offset, inside, bytes, row);
+}
+
+// The marked bytes of one row, in reverse video in both columns.
+void THexView::drawMark(int y, int64_t offset, int inside, int bytes, const std::wstring& row) {
+  const int64_t from = std::max(mark->offset - offset, int64_t{0});
+  const int64_t to = std::min(mark->offset + mark->width - offset, static_cast<int64_t>(inside));
+  if (from >= to) return;
+  const auto width = static_cast<int>(row.size());
+  setReverse(true);
+  for (auto i = static_cast<int>(from); i < static_cast<int>(to); ++i) {
+    const int hex = hexColumn(i);
+    const int chr = charColumn(i, bytes);
+    if (hex + 2 <= width)
+      print() << FPoint{1 + hex, y} << finalcut::FString{row.substr(static_cast<std::size_t>(hex), 2)};
+    if (chr < width)
+      print() << FPoint{1 + chr, y} << finalcut::FString{row.substr(static_cast<std::size_t>(chr), 1)};
+  }
+  setReverse(false);
 }
 
 void THexView::onKeyPress(finalcut::FKeyEvent* ev) {
   switch (ev->key()) {
-    case FKey::Up: scrollToStep(step - 1L); break;
-    case FKey::Down: scrollToStep(step + 1L); break;
-    case FKey::Page_up: scrollToStep(step - static_cast<long>(pageSteps())); break;
-    case FKey::Page_down: scrollToStep(step + static_cast<long>(pageSteps())); break;
+    case FKey::Up: scrollToRow(topRow - 1); break;
+    case FKey::Down: scrollToRow(topRow + 1); break;
+    case FKey::Page_up: scrollToRow(topRow - pageRows()); break;
+    case FKey::Page_down: scrollToRow(topRow + pageRows()); break;
     case FKey::Home:
-    case FKey::Ctrl_page_up: scrollToStep(0); break;
+    case FKey::Ctrl_page_up: scrollToRow(0); break;
     case FKey::End:
-    case FKey::Ctrl_page_down: scrollToStep(ticCount); break;
+    case FKey::Ctrl_page_down: scrollToRow(lastTop()); break;
     default: return;  // unaccepted: the window and the application see it
   }
   ev->accept();
 }
 
 void THexView::onWheel(finalcut::FWheelEvent* ev) {
-  if (ev->getWheel() == finalcut::MouseWheel::Up) scrollToStep(step - static_cast<long>(wheelRows));
-  if (ev->getWheel() == finalcut::MouseWheel::Down) scrollToStep(step + static_cast<long>(wheelRows));
+  if (ev->getWheel() == finalcut::MouseWheel::Up) scrollToRow(topRow - wheelRows);
+  if (ev->getWheel() == finalcut::MouseWheel::Down) scrollToRow(topRow + wheelRows);
 }
 
 void THexView::onShow(finalcut::FShowEvent*) {
@@ -147,6 +186,11 @@ void THexView::onShow(finalcut::FShowEvent*) {
 void THexView::adjustSize() {
   FWidget::adjustSize();
   updateLayout();
+}
+
+bool THexView::event(finalcut::FEvent* ev) {
+  noteMouseEvent(ev);
+  return FWidget::event(ev);
 }
 
 // ------------------------------------------------------------- TFileWindow

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/hex_file.h"
 #include "core/support/xstr.h"
@@ -16,24 +19,21 @@
 namespace brenmarrow {
 
 // Paints only the visible rows of the file, reading them through the file's
-// chunk cache on every draw, so a put shows after a plain redraw. The bar
-// never counts more than maxTics steps; beyond that each step covers
-// ticScale rows. The bar belongs to the window (it sits on the frame).
+// chunk cache on every draw, so a put shows after a plain redraw. The view
+// moves by rows at every file length; the bar (it belongs to the window and
+// sits on its frame) keeps a coarse scale of at most maxScrollTics steps and
+// only follows the row shown.
 class THexView final : public finalcut::FWidget {
  public:
-  static constexpr int32_t maxTics = 30000;
-
   THexView(std::unique_ptr<HexFile> file, finalcut::FScrollbar* bar, finalcut::FWidget* parent);
   ~THexView() override;
 
   HexFile* fileOf() const { return file.get(); }
-  // Shows the step that holds offset at the top; offsets beyond the file's
-  // end and views too narrow for one byte per row change nothing.
-  void scrollToOffset(int32_t offset);
-
-  int32_t topOffset() const { return top; }
-  int32_t ticScale() const { return scale; }
-  int32_t tics() const { return ticCount; }
+  // Shows the row that holds offset at the top and marks the width bytes
+  // from offset (hex and character columns) until the view moves; offsets
+  // beyond the file's end and views too narrow for one byte per row change
+  // nothing.
+  void scrollToOffset(int64_t offset, int width = 1);
 
   // Sets the bar for the current view size and file length.
   void updateLayout();
@@ -44,22 +44,30 @@ class THexView final : public finalcut::FWidget {
   void onWheel(finalcut::FWheelEvent* ev) override;
   void onShow(finalcut::FShowEvent* ev) override;
   void adjustSize() override;
+  bool event(finalcut::FEvent* ev) override;
 
  private:
+  struct Mark {
+    int64_t offset;
+    int width;
+  };
+
   int bytesPerRowNow() const;
-  void scrollToStep(long step);
+  int64_t lastTop() const;
+  void scrollToRow(int64_t row);
   void onBarChanged();
-  int pageSteps() const;
+  int pageRows() const;
+  void drawRow(int y, int64_t offset, int bytes, int width);
+  void drawMark(int y, int64_t offset, int inside, int bytes, const std::wstring& row);
 
   std::unique_ptr<HexFile> file;
   finalcut::FScrollbar* bar;
-  int32_t top = 0;       // file offset of the first shown row
-  int32_t scale = 1;     // rows per bar step, at least 1
-  int32_t ticCount = 0;  // bar steps over the whole file, 0..maxTics
-  int32_t step = 0;      // the bar's value
-  int layoutWidth = -1;  // the view size and file length the bar was set for
-  int layoutHeight = -1;
-  int32_t layoutFileLen = -1;
+  int64_t topRow = 0;    // the first row shown
+  int rowBytes = 0;      // bytes per row topRow counts in; 0 until the view is wide enough
+  std::optional<Mark> mark;  // the bytes a Go to marked, until the view moves
+  std::vector<uint8_t> rowBuffer;
+  int layoutHeight = -1;     // the view height and last row the bar was set for
+  int64_t layoutLastTop = -1;
 };
 
 class TFileWindow final : public finalcut::FDialog {

@@ -12,4 +12,14 @@ Rect fitInto(Rect r, int desktopWidth, int desktopHeight, int minWidth, int minH
   return r;
 }
 
+void PlaceMemory::note(const Rect& now) {
+  if (!squeezed || !(now == placed)) wanted = now;
+}
+
+Rect PlaceMemory::fit(int desktopWidth, int desktopHeight, int minWidth, int minHeight) {
+  placed = fitInto(wanted, desktopWidth, desktopHeight, minWidth, minHeight);
+  squeezed = !(placed == wanted);
+  return placed;
+}
+
 }  // namespace brenmarrow

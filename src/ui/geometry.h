@@ -31,4 +31,22 @@ inline Rect fromCorners(int ax, int ay, int bx, int by) { return Rect{ax, ay, bx
 // but never below the minimum size) so that it lies on the desktop.
 Rect fitInto(Rect r, int desktopWidth, int desktopHeight, int minWidth = 1, int minHeight = 1);
 
+// Where a window wants to be while a smaller desktop keeps it moved or
+// shrunk: once the desktop grows again it goes back to that place and size,
+// unless the user moved or resized it meanwhile (then that is its place).
+class PlaceMemory {
+ public:
+  // The window's rectangle just before the desktop changed size.
+  void note(const Rect& now);
+  // Where the window goes on a desktop of the given size.
+  Rect fit(int desktopWidth, int desktopHeight, int minWidth, int minHeight);
+  // Where the window really went (its own minimum size may have kept it larger).
+  void settled(const Rect& actual) { placed = actual; }
+
+ private:
+  Rect wanted;
+  Rect placed;
+  bool squeezed = false;  // placed differs from wanted because the desktop is too small
+};
+
 }  // namespace brenmarrow

@@ -291,6 +291,7 @@ void TMainApp::onKeyPress(finalcut::FKeyEvent* ev) {
 }
 
 void TMainApp::onResize(finalcut::FResizeEvent* ev) {
+  windowList().notePlaces();  // before FINAL CUT fits the windows to the new size its own way
   FApplication::onResize(ev);
   // The desktop widget itself may follow later; the terminal size is new.
   const int rows = static_cast<int>(getDesktopHeight()) - 2;  // less the menu bar and the status line

@@ -7,6 +7,7 @@
 #include "core/frontend.h"
 #include "core/support/check.h"
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "ui/button_column.h"
 #include "ui/file_window.h"
 #include "ui/file_windows.h"
@@ -28,40 +29,6 @@ constexpr int minHeight = 8;
 
 }  // namespace
 
-// ----------------------------------------------------- TScrolledListViewer
-
-TScrolledListViewer::TScrolledListViewer(finalcut::FWidget* parent) : FListBox{parent} {}
-
-TScrolledListViewer::~TScrolledListViewer() = default;
-
-// Every text produced so far is dropped: the rows are converted again, from
-// getText, the next time they are drawn. With the row count unchanged the
-// rows are kept and only their texts emptied: each insert makes the list
-// allocate a record that it frees only with itself.
-void TScrolledListViewer::setRange(std::size_t count) {
-  if (count > 0 && count == rows.n && getCount() == count) {
-    for (std::size_t i = 1; i <= count; ++i) getItem(i).setText(finalcut::FString{});
-    redraw();
-    return;
-  }
-  clear();
-  rows.n = count;
-  if (count == 0) return;
-  insert(rows, [this](finalcut::FListBoxItem& item, finalcut::FDataAccess*, std::size_t index) {
-    item.setText(getText(index));
-  });
-}
-
-std::size_t TScrolledListViewer::focused() const {
-  const std::size_t cur = currentItem();
-  return cur == 0 ? 0 : cur - 1;
-}
-
-void TScrolledListViewer::focusItem(std::size_t row) {
-  if (range() == 0) return;
-  setCurrentItem(std::min(row, range() - 1) + 1);
-}
-
 // -------------------------------------------------------------- TOffsetList
 
 TOffsetList::TOffsetList(OffsetRecorder& offsetRecorder, finalcut::FWidget* parent)
@@ -71,34 +38,34 @@ TOffsetList::~TOffsetList() = default;
 
 void TOffsetList::attach(HexFile* s) {
   BM_CHECK(!!s);
-  const std::size_t keep = focused();
   f = s;
-  const auto records = static_cast<std::size_t>(std::max(recorder.recordCount(), 0));
-  setRange(std::min(records, maxRows));
-  focusItem(keep);  // like a list viewer: the focused row stays where it can
-  redraw();
+  const auto records = static_cast<int64_t>(recorder.recordCount());
+  setRange(records > 0 ? static_cast<std::size_t>(records) : 0);  // the focused row stays where it can
 }
 
 void TOffsetList::detach() {
   f = nullptr;
-  const std::size_t keep = focused();
   setRange(range());  // same row count, texts empty until attach
-  focusItem(keep);
+}
+
+// The recorder counts records in whatever integer type its list positions
+// take; a row of this list is always one it counted.
+bool TOffsetList::readRecord(std::size_t row, int32_t& off) const {
+  using RecordIndex = decltype(recorder.recordCount());
+  if (!f || row >= range()) return false;
+  return recorder.record(static_cast<RecordIndex>(row), off);
 }
 
 finalcut::FString TOffsetList::getText(std::size_t row) {
   if (!f) return finalcut::FString{};
-  const auto item = static_cast<int64_t>(row);
-  BM_CHECK(item<f->fileLen/4);
   int32_t off = 0;
-  BM_FATAL_CHECK(recorder.record(static_cast<int32_t>(item), off));
+  BM_FATAL_CHECK(readRecord(row, off));
   return finalcut::FString{XStr::format("%ld", static_cast<long>(off)).c_str()};
 }
 
 std::optional<int32_t> TOffsetList::focusedOffset() const {
-  if (!f || range() == 0) return std::nullopt;
   int32_t off = 0;
-  if (!recorder.record(static_cast<int32_t>(focused()), off)) return std::nullopt;
+  if (range() == 0 || !readRecord(focused(), off)) return std::nullopt;
   return off;
 }
 
@@ -142,9 +109,12 @@ void TOffsetViewer::handleCommand(uint16_t cmd) {
 
 void TOffsetViewer::gotoFocusedOffset() {
   const auto off = focusedOffset();
-  TFileWindow* win = fileWindows.currentWindow();
+  const ListInfo& made = offsets->listInfo();
+  TFileWindow* win = fileWindows.window(made.slot);
+  if (!win) win = fileWindows.currentWindow();
   if (!off || !win) return;
-  win->view()->scrollToOffset(*off);
+  win->activate();
+  win->view()->scrollToOffset(*off, made.width > 0 ? made.width : 1);
 }
 
 void TOffsetViewer::putFocusedOffset() {
@@ -172,7 +142,13 @@ void TOffsetViewer::detach() { list.detach(); }
 
 void TOffsetViewer::attach(HexFile* s) {
   list.attach(s);
+  updateTitle();
   if (ready) showNewList();
+}
+
+void TOffsetViewer::updateTitle() {
+  setText(finalcut::FString{XStr::format(lngStr(txt::offsetViewerTitle), static_cast<long>(list.range())).c_str()});
+  if (isShown()) redraw();
 }
 
 void TOffsetViewer::onClose(finalcut::FCloseEvent* ev) {

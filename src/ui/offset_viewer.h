@@ -13,6 +13,7 @@
 
 #include "core/offset_recorder.h"
 #include "core/support/xstr.h"
+#include "ui/scrolled_list_viewer.h"
 #include "ui/window.h"
 
 #include <final/final.h>
@@ -22,43 +23,15 @@ namespace brenmarrow {
 class FileWindowTable;
 class Frontend;
 
-// A one-column list whose rows are produced on demand: only range() is
-// stored, and getText is asked for a row the first time it is drawn. It
-// draws its own scroll bars. The offset viewer's list and the game
-// viewer's lists derive from it.
-class TScrolledListViewer : public finalcut::FListBox {
- public:
-  explicit TScrolledListViewer(finalcut::FWidget* parent);
-  ~TScrolledListViewer() override;
-
-  // Sets the row count and forgets every text produced so far.
-  void setRange(std::size_t rows);
-  std::size_t range() const { return rows.size(); }
-  // 0-based focused row; only meaningful while range() > 0.
-  std::size_t focused() const;
-  void focusItem(std::size_t row);
-
- protected:
-  virtual finalcut::FString getText(std::size_t row) = 0;  // row: 0-based
-
- private:
-  struct RowCount {
-    std::size_t n = 0;
-    std::size_t size() const { return n; }
-  };
-  RowCount rows;
-};
-
-// One row per record of the current list, in signed decimal. Shows at most
-// maxRows rows whatever the length of the list.
+// One row per record of the current list, in signed decimal, read from the
+// list file when the row is drawn: every record of a list of any length can
+// be reached.
 class TOffsetList final : public TScrolledListViewer {
  public:
-  static constexpr std::size_t maxRows = 30000;
-
   TOffsetList(OffsetRecorder& recorder, finalcut::FWidget* parent);
   ~TOffsetList() override;
 
-  // The recorder's list is readable again: take its record count (capped).
+  // The recorder's list is readable again: take its record count.
   void attach(HexFile* list);
   // A pass is writing the list: rows show empty text until attach.
   void detach();
@@ -70,6 +43,8 @@ class TOffsetList final : public TScrolledListViewer {
   finalcut::FString getText(std::size_t row) override;
 
  private:
+  bool readRecord(std::size_t row, int32_t& off) const;
+
   OffsetRecorder& recorder;
   HexFile* f = nullptr;  // the recorder's current list, not owned
 };
@@ -91,7 +66,9 @@ class TOffsetViewer final : public TWindow, public OffsetListView {
   OffsetRecorder& recorder() { return *offsets; }
   std::optional<int32_t> focusedOffset() const { return list.focusedOffset(); }
 
-  // Scrolls the file window of the current slot to the focused offset.
+  // Scrolls the file window of the slot the list was made for (else the
+  // current slot's) to the focused offset, marks the value there and brings
+  // the window to the front.
   void gotoFocusedOffset();
   // Hands the focused offset, as "%ld" text, to putDialog.
   void putFocusedOffset();
@@ -117,6 +94,8 @@ class TOffsetViewer final : public TWindow, public OffsetListView {
   void handleCommand(uint16_t cmd);
   // Shows a list that a pass just finished, keeping the keyboard where it is.
   void showNewList();
+  // The title names the list's record count.
+  void updateTitle();
 
   FileWindowTable& fileWindows;
   std::unique_ptr<OffsetRecorder> offsets;

@@ -15,6 +15,11 @@ constexpr int minWindowHeight = 4;
 
 bool visible(const finalcut::FDialog* w) { return w->isShown() && !w->isWindowHidden(); }
 
+// In desktop cells, 0-based.
+Rect rectOf(const finalcut::FDialog& w) {
+  return Rect{w.getX() - 1, w.getY() - 1, static_cast<int>(w.getWidth()), static_cast<int>(w.getHeight())};
+}
+
 void parkFocusOnDesktop() {
   finalcut::FWidget::setActiveWindow(nullptr);
   if (auto* main = finalcut::FWidget::getMainWidget()) main->setFocus();
@@ -38,7 +43,7 @@ void WindowList::add(finalcut::FDialog* window, int number) {
   if (i >= 0)
     entries[static_cast<std::size_t>(i)].number = number;
   else
-    entries.push_back({window, number});
+    entries.push_back({window, number, PlaceMemory{}});
 }
 
 void WindowList::remove(const finalcut::FDialog* window) {
@@ -156,13 +161,18 @@ void WindowList::noteActive() {
   recent.push_back(w);
 }
 
+void WindowList::notePlaces() {
+  for (auto& e : entries)
+    if (!e.window->isZoomed()) e.place.note(rectOf(*e.window));
+}
+
 void WindowList::keepOnDesktop(int desktopWidth, int desktopHeight) {
-  for (const auto& e : entries) {
+  for (auto& e : entries) {
     auto* w = e.window;
     if (w->isZoomed()) continue;  // follows the desktop by itself
-    const Rect now{w->getX() - 1, w->getY() - 1, static_cast<int>(w->getWidth()), static_cast<int>(w->getHeight())};
-    const Rect fitted = fitInto(now, desktopWidth, desktopHeight, minWindowWidth, minWindowHeight);
-    if (!(fitted == now)) placeWindow(*w, fitted, desktopWidth, desktopHeight);
+    const Rect fitted = e.place.fit(desktopWidth, desktopHeight, minWindowWidth, minWindowHeight);
+    if (!(fitted == rectOf(*w))) placeWindow(*w, fitted, desktopWidth, desktopHeight);
+    e.place.settled(rectOf(*w));
   }
 }
 

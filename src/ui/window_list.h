@@ -52,14 +52,18 @@ class WindowList {
   // the event loop.
   void noteActive();
 
+  // Remembers every window's place and size before the desktop changes size.
+  void notePlaces();
   // Moves (and if needed shrinks) every window so that it lies on the
-  // desktop of the given size.
+  // desktop of the given size; a window a smaller desktop squeezed goes back
+  // towards the place and size it had, unless the user moved or resized it.
   void keepOnDesktop(int desktopWidth, int desktopHeight);
 
  private:
   struct Entry {
     finalcut::FDialog* window;
     int number;
+    PlaceMemory place;
   };
   int indexOf(const finalcut::FDialog* window) const;
   void selectStep(int step);

@@ -255,3 +255,48 @@ bm_exit_status() { sed -n 's/^EXIT://p' "$BM_DIR/exit"; }
 
 # bm_pass: reports success.
 bm_pass() { echo "PASS ($BM_NAME)"; }
+
+# bm_hex_row OFFSET HEX [CHARS]: a file window's dump row as the view draws
+# it: the offset (a number) in eight hex digits, the bytes' hex text, the
+# vertical line and, with CHARS, the character column. Tests build rows
+# with it, so a change of the row layout is made here only.
+bm_hex_row() {
+  local row
+  row=$(printf '%08x: %s │' "$1" "$2")
+  [ $# -ge 3 ] && row+=" $3"
+  printf '%s' "$row"
+}
+
+# bm_hex_start OFFSET HEX: the start of a dump row: its offset and the hex
+# text of its first bytes.
+bm_hex_start() { printf '%08x: %s' "$1" "$2"; }
+
+# bm_program_pid: the process id of the running program, found among the
+# descendants of the pane's shell by its name.
+bm_program_pid() {
+  local pids name
+  name=$(basename "$BRENMARROW_BIN")
+  pids=$(bm_tmux display-message -p -t "$BM_TARGET" '#{pane_pid}')
+  while [ -n "$pids" ]; do
+    for pid in $pids; do
+      [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = "${name:0:15}" ] && { echo "$pid"; return 0; }
+    done
+    pids=$(for pid in $pids; do ps -o pid= --ppid "$pid"; done | tr -d ' ')
+  done
+  bm_fail "no running $name"
+}
+
+# bm_cpu_ticks PID: the CPU time the process has used, in clock ticks.
+bm_cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# bm_expect_idle PID [SECONDS]: the process used at most a tenth of one CPU
+# over SECONDS (default 2) while nothing happened.
+bm_expect_idle() {
+  local pid=$1 secs=${2:-2} before after hz
+  hz=$(getconf CLK_TCK)
+  before=$(bm_cpu_ticks "$pid")
+  sleep "$secs"
+  after=$(bm_cpu_ticks "$pid")
+  [ $((after - before)) -le $((hz * secs / 10)) ] ||
+    bm_fail "busy while idle: $((after - before)) ticks of CPU in $secs s (at most $((hz * secs / 10)))"
+}

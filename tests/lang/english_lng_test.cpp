@@ -90,6 +90,7 @@ const Expected kArgs[] = {
     // 230 to 259: program options, folders, signals
     {230, "%s"},  {231, "%s%s"},       {232, "%s%d"},    {233, "%s"},  {234, "%s%s"},
     // 260 to 279: file windows and the screen
+    {260, "%ld"},
     // 280 to 299: offset viewer, progress window, dialogs and keyboard
     {282, "%s%ld"},
     // 300 to 329: game table and key bindings

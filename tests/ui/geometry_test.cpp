@@ -25,5 +25,31 @@ TEST(Geometry, FitIntoMovesThenShrinks) {
   }
 }
 
+// A window squeezed by a shrinking desktop goes back to its own place and
+// size when the desktop grows, in steps as the desktop grows; one the user
+// moved or resized meanwhile stays where the user put it.
+TEST(Geometry, PlaceMemoryRestoresAfterAShrink) {
+  const Rect own{30, 20, 45, 13};
+  PlaceMemory m;
+  m.note(own);
+  EXPECT_EQ(m.fit(80, 48, 15, 4), own);
+  Rect now = m.fit(40, 10, 15, 4);
+  EXPECT_EQ(now, (Rect{0, 0, 40, 10}));
+  m.note(now);
+  now = m.fit(60, 30, 15, 4);  // partly grown: as near to its own as it fits
+  EXPECT_EQ(now, (Rect{15, 17, 45, 13}));
+  m.note(now);
+  EXPECT_EQ(m.fit(80, 48, 15, 4), own);
+  m.note(own);
+  EXPECT_EQ(m.fit(100, 50, 15, 4), own);
+
+  // Moved by the user while squeezed: the new place is its own.
+  m.note(own);
+  now = m.fit(40, 10, 15, 4);
+  const Rect moved{2, 1, 20, 6};
+  m.note(moved);
+  EXPECT_EQ(m.fit(80, 48, 15, 4), moved);
+}
+
 }  // namespace
 }  // namespace brenmarrow

@@ -21,6 +21,7 @@ constexpr int needsTerminal = 233;
 constexpr int cannotCreateFolder = 234;
 
 // 260 to 279: file windows and the screen
+constexpr int offsetViewerTitle = 260;  // the offset viewer's title with its record count
 
 // 280 to 299: offset viewer, progress window, dialogs and keyboard
 constexpr int searchDriftLabel = 280;

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Terminal resizes: shrinking to 6 rows and growing back, storms of quick
+# resizes down to 1x1, and a start at 6 rows leave the program answering
+# keys and idle (CPU read from /proc); after a shrink and a grow every
+# window is back at its place and size.
+. "$(dirname "$0")/lib.sh"
+bm_setup
+printf 'ABCDEFGHIJKLMNOP' > "$BM_WORK/small.bin"
+
+# Answers a typed command: its echo shows in the console output (F8 brings
+# it to the front), and the keyboard goes back to the command line.
+answers() {
+  bm_type "print $1"
+  bm_keys Enter F8
+  bm_wait_for "> print $1"
+  bm_alt w
+  bm_keys i
+  bm_wait_active "Command line"
+}
+layout() { bm_keys C-l; sleep 0.5; bm_screen; }
+
+bm_start small.bin
+bm_wait_for "1 small.bin"
+bm_wait_active "Command line"
+pid=$(bm_program_pid)
+answers 0
+before=$(layout)
+
+bm_tmux resize-window -t bm -x 80 -y 6
+sleep 0.5
+bm_expect_idle "$pid"
+bm_tmux resize-window -t bm -x 80 -y 50
+bm_wait_cells 50 2 11 "Alt-X Exit"
+bm_expect_idle "$pid"
+after=$(layout)
+[ "$after" = "$before" ] || { diff <(echo "$before") <(echo "$after") >&2; bm_fail "the layout changed after 80x6 and back"; }
+
+# A shrink to 40x10 squeezes every window; growing back restores them.
+bm_tmux resize-window -t bm -x 40 -y 10
+sleep 0.5
+bm_tmux resize-window -t bm -x 80 -y 50
+bm_wait_cells 50 2 11 "Alt-X Exit"
+after=$(layout)
+[ "$after" = "$before" ] || { diff <(echo "$before") <(echo "$after") >&2; bm_fail "the layout changed after 40x10 and back"; }
+answers 1
+
+# Storms of 50 quick resizes, through the smallest sizes.
+for round in 1 2; do
+  for i in $(seq 1 50); do
+    bm_tmux resize-window -t bm -x $(((i * 37) % 120 + 1)) -y $(((i * 13) % 50 + 1))
+  done
+  bm_tmux resize-window -t bm -x 1 -y 1
+  sleep 0.3
+  bm_expect_idle "$pid"
+  bm_tmux resize-window -t bm -x 80 -y 50
+  bm_wait_cells 50 2 11 "Alt-X Exit"
+  answers "$((round + 1))"
+done
+bm_expect_idle "$pid"
+bm_keys M-x
+bm_wait_exit 0
+
+# Started on a terminal of 6 rows: idle, and it answers once grown.
+bm_tmux kill-server
+BM_ROWS=6
+bm_start small.bin
+sleep 1
+pid=$(bm_program_pid)
+bm_expect_idle "$pid"
+bm_tmux resize-window -t bm -x 80 -y 50
+bm_wait_cells 50 2 11 "Alt-X Exit"
+# The start-up layout was made for 6 rows and stays so: the console
+# output, zoomed, shows the command.
+bm_type "print 7"
+bm_keys Enter F8
+sleep 0.3
+bm_keys F5
+bm_wait_for "> print 7"
+bm_keys M-x
+bm_wait_exit 0
+bm_pass
