@@ -70,36 +70,35 @@ TOffsetList::TOffsetList(OffsetRecorder& offsetRecorder, finalcut::FWidget* pare
 
 TOffsetList::~TOffsetList() = default;
 
-void TOffsetList::attach(HexFile* s) {
-  BM_CHECK(!!s);
+void TOffsetList::attach() {
   const std::size_t keep = focused();
-  f = s;
-  const auto records = static_cast<std::size_t>(std::max(recorder.recordCount(), 0));
+  listAttached = true;
+  const auto records = static_cast<std::size_t>(std::max<int64_t>(recorder.recordCount(), 0));
   setRange(std::min(records, maxRows));
   focusItem(keep);  // like a list viewer: the focused row stays where it can
   redraw();
 }
 
 void TOffsetList::detach() {
-  f = nullptr;
+  listAttached = false;
   const std::size_t keep = focused();
   setRange(range());  // same row count, texts empty until attach
   focusItem(keep);
 }
 
 finalcut::FString TOffsetList::getText(std::size_t row) {
-  if (!f) return finalcut::FString{};
+  if (!listAttached) return finalcut::FString{};
   const auto item = static_cast<int64_t>(row);
-  BM_CHECK(item<f->fileLen/4);
+  BM_CHECK(item<recorder.recordCount());
   int32_t off = 0;
-  BM_FATAL_CHECK(recorder.record(static_cast<int32_t>(item), off));
+  BM_FATAL_CHECK(recorder.record(item, off));
   return finalcut::FString{XStr::format("%ld", static_cast<long>(off)).c_str()};
 }
 
 std::optional<int32_t> TOffsetList::focusedOffset() const {
-  if (!f || range() == 0) return std::nullopt;
+  if (!listAttached || range() == 0) return std::nullopt;
   int32_t off = 0;
-  if (!recorder.record(static_cast<int32_t>(focused()), off)) return std::nullopt;
+  if (!recorder.record(static_cast<int64_t>(focused()), off)) return std::nullopt;
   return off;
 }
 
@@ -176,8 +175,8 @@ void TOffsetViewer::showNewList() {
 
 void TOffsetViewer::detach() { list.detach(); }
 
-void TOffsetViewer::attach(HexFile* s) {
-  list.attach(s);
+void TOffsetViewer::attach() {
+  list.attach();
   if (ready) showNewList();
 }
 
