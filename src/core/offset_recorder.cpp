@@ -1,65 +1,80 @@
-// The recording operations of a pass over the two offset list files, with
-// buffered writing and a buffered walk of the previous list.
+// The recording operations of a pass: buffered writing of the new list into
+// a temporary file, a buffered walk of the list being narrowed, and the move
+// of the lists when the pass finishes.
 #include "core/offset_recorder.h"
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "core/frontend.h"
-#include "core/read_fully.h"
+#include "core/list_files.h"
+#include "core/list_lock.h"
+#include "core/list_reader.h"
+#include "core/support/atomic_file.h"
 #include "core/support/check.h"
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
 namespace {
 
-constexpr int recordSize = 4;
-constexpr int bufferRecords = 16384;  // 64 KiB of records per system call
+constexpr int bufferRecords = 65536;  // 256 KiB of records per system call
+constexpr bool littleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 
 void encodeRecord(int32_t off, uint8_t* at) {
   uint32_t v = static_cast<uint32_t>(off);
-  for (int i = 0; i < recordSize; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
+  for (int i = 0; i < listRecordSize; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-int32_t decodeRecord(const uint8_t* at) {
-  return static_cast<int32_t>(static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
-                              static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24);
+inline int32_t recordAt(const uint8_t* at) {
+  if (littleEndian) {
+    int32_t v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+  }
+  return decodeListRecord(at);
 }
 
-// Creates the file or cuts it to 0 bytes; false when that is not possible.
-bool truncateFile(const XStr& path) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
-}
+int seconds(int ms) { return (ms + 999) / 1000; }
 
 }  // namespace
 
-// The buffers of an open pass. The writer keeps the records that follow the
-// last flushed one; the reader holds a window of the previous list. Both
-// exist so that no record costs a system call of its own.
+// The files, the lock and the buffers of the recorder. The writer keeps the
+// records not yet written to the pass's temporary file; the reader holds a
+// window of the list being narrowed. Both exist so that no record costs a
+// system call of its own.
 class OffsetRecorder::Impl {
  public:
-  uint8_t out[bufferRecords * recordSize];
-  int outUsed = 0;
-  int32_t flushedPos = 0;  // file position of out[0]
-  bool writeFailed = false;
+  Impl(const XStr& currentPath, const XStr& previousPath)
+      : files(currentPath, previousPath), lock(files.lockPath) {}
 
-  uint8_t in[bufferRecords * recordSize];
+  ListFiles files;
+  ListLock lock;
+  ListReader current;   // the list shown while idle
+  ListReader previous;  // in a narrowing pass: the list narrowed
+  ListInfo narrowedInfo;
+  std::unique_ptr<AtomicFile> out;
+  bool failed = false;
+
+  uint8_t outBuffer[bufferRecords * listRecordSize];
+  int outUsed = 0;
+
+  uint8_t in[bufferRecords * listRecordSize];
   int inUsed = 0;
-  int32_t inStart = 0;  // file position of in[0]
+  int64_t inStart = 0;  // list position of in[0]
   bool prevExhausted = false;
 
-  void clear() {
+  void clearPass() {
+    out.reset();
+    previous.close();
+    narrowedInfo = ListInfo();
+    failed = false;
     outUsed = 0;
-    flushedPos = 0;
-    writeFailed = false;
     inUsed = 0;
     inStart = 0;
     prevExhausted = false;
@@ -67,11 +82,24 @@ class OffsetRecorder::Impl {
 };
 
 OffsetRecorder::OffsetRecorder(const XStr& currentPath, const XStr& previousPath, Frontend& fe)
-    : curPath(currentPath), prevPath(previousPath), frontend(fe), impl(new Impl) {
-  finish();
+    : frontend(fe), impl(new Impl(currentPath, previousPath)) {
+  // Another instance at work with the lists has its files in flux: what an
+  // interrupted pass left is seen to by the next pass instead.
+  if (impl->lock.tryAcquire() == ListLock::Outcome::Acquired) impl->files.recover();
+  impl->lock.release();
+  // A first run shows an empty list; a link there is left alone.
+  int fd = ::open(currentPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd >= 0) ::close(fd);
+  showCurrentList();
 }
 
-OffsetRecorder::~OffsetRecorder() { reset(); }
+OffsetRecorder::~OffsetRecorder() {
+  view = nullptr;
+  abandon();
+}
+
+const XStr& OffsetRecorder::currentPath() const { return impl->files.currentPath; }
+const XStr& OffsetRecorder::previousPath() const { return impl->files.previousPath; }
 
 void OffsetRecorder::setView(OffsetListView* v) {
   view = v;
@@ -79,109 +107,138 @@ void OffsetRecorder::setView(OffsetListView* v) {
   if (canAdd)
     view->detach();
   else
-    view->attach(curFile.get());
+    view->attach();
 }
 
-void OffsetRecorder::reportUnwritable(const char* reason) {
-  if (impl->writeFailed) return;
-  impl->writeFailed = true;
-  frontend.log(XStr::format("The offset list \"%s\" cannot be written (%s); this pass records no more offsets.",
-                            curPath, reason));
+void OffsetRecorder::showCurrentList() {
+  impl->current.open(currentPath());  // a missing or unreadable list shows as empty
+  info = impl->files.currentInfo();
+  if (view) view->attach();
+}
+
+bool OffsetRecorder::lockLists() {
+  ListLock::Outcome o = impl->lock.tryAcquire();
+  if (o == ListLock::Outcome::Busy) {
+    frontend.log(XStr::format(lngStr(txt::listsLockedWaiting), seconds(lockTimeoutMs)));
+    o = impl->lock.acquire(lockTimeoutMs);
+  }
+  if (o == ListLock::Outcome::Busy) {
+    frontend.log(XStr::format(lngStr(txt::listsLockTimedOut), seconds(lockTimeoutMs)));
+    return false;
+  }
+  if (o == ListLock::Outcome::Failed) {
+    frontend.log(XStr::format(lngStr(txt::listsLockFailed), impl->lock.lockPath(), impl->lock.error()));
+    return false;
+  }
+  impl->files.recover();
+  return true;
+}
+
+void OffsetRecorder::startNew(const ListInfo& made) { beginPass(made, false); }
+
+void OffsetRecorder::startAnd(const ListInfo& made) { beginPass(made, true); }
+
+bool OffsetRecorder::beginPass(const ListInfo& made, bool narrowingPass) {
+  abandon();  // a pass left open by a caller's error keeps the lists as they were
+  if (view) view->detach();
+  info = made;
+  andMode = narrowingPass ? 1 : 0;
+  canAdd = 1;
+  writePos = 0;
+  readPos = 0;
+  impl->clearPass();
+  if (!lockLists()) {
+    impl->failed = true;
+    return false;
+  }
+  XStr link = impl->files.symlinkAmong();
+  if (!link.empty()) {
+    failPass(XStr::format(lngStr(txt::listIsLink), link));
+    return false;
+  }
+  if (andMode) {
+    impl->narrowedInfo = impl->files.currentInfo();
+    if (!impl->previous.open(currentPath()) && errno != ENOENT)
+      frontend.log(XStr::format(lngStr(txt::currentListUnreadable), currentPath(), std::strerror(errno)));
+    if (impl->previous.recordCount() == 0) frontend.message(lngStr(75), lngStr(16), 0);
+  }
+  impl->out.reset(new AtomicFile(impl->files.pendingListPath));
+  if (!impl->out->ok()) {
+    failPass(XStr::format(lngStr(txt::listUnwritable), currentPath(), impl->out->error()));
+    return false;
+  }
+  return true;
+}
+
+void OffsetRecorder::warnIfRoomShort(int64_t positions) {
+  if (!canAdd || impl->failed || !impl->out) return;
+  if (andMode && impl->previous.recordCount() < positions) positions = impl->previous.recordCount();
+  struct statvfs fs;
+  if (positions <= 0 || ::fstatvfs(impl->out->descriptor(), &fs) != 0) return;
+  int64_t room = static_cast<int64_t>(fs.f_bavail) * static_cast<int64_t>(fs.f_frsize);
+  int64_t need = positions * listRecordSize;
+  if (need > room)
+    frontend.log(XStr::format(lngStr(txt::listRoomShort), static_cast<long>(need), static_cast<long>(room)));
+}
+
+bool OffsetRecorder::failed() const { return canAdd && impl->failed; }
+
+void OffsetRecorder::failPass(const XStr& why) {
+  if (impl->failed) return;
+  impl->failed = true;
+  impl->outUsed = 0;
+  if (impl->out) impl->out->discard();
+  frontend.log(why);
 }
 
 void OffsetRecorder::flushRecords() {
   if (impl->outUsed == 0) return;
-  if (!impl->writeFailed && curFile && !curFile->write(impl->out, impl->flushedPos, impl->outUsed))
-    reportUnwritable(std::strerror(errno));
-  impl->flushedPos += impl->outUsed;
+  if (!impl->failed && !impl->out->write(impl->outBuffer, impl->outUsed))
+    failPass(XStr::format(lngStr(txt::listUnwritable), currentPath(), impl->out->error()));
   impl->outUsed = 0;
 }
 
-void OffsetRecorder::reset() {
-  if (view) view->detach();
-  if (curFile && canAdd) flushRecords();
-  curFile.reset();
-  prevFile.reset();
-  writePos = 0;
-  readPos = 0;
-  impl->clear();
+void OffsetRecorder::writeRecord(int32_t off) {
+  if (impl->failed) return;
+  encodeRecord(off, impl->outBuffer + impl->outUsed);
+  impl->outUsed += listRecordSize;
+  writePos += listRecordSize;
+  if (impl->outUsed == static_cast<int>(sizeof impl->outBuffer)) flushRecords();
 }
 
-void OffsetRecorder::openCurrentForPass() {
-  curFile.reset(new HexFile(curPath));
-  if (!curFile->isOpen()) reportUnwritable(std::strerror(errno));
-}
-
-void OffsetRecorder::startNew(const ListInfo& made) {
-  reset();
-  info = made;
-  truncateFile(curPath);  // a file that cannot be cut is passed over here
-  truncateFile(prevPath);
-  andMode = 0;
-  openCurrentForPass();
-  canAdd = 1;
-}
-
-void OffsetRecorder::startAnd(const ListInfo& made) {
-  reset();
-  info = made;
-  andMode = 1;
-  canAdd = 1;
-  // The current list becomes the previous one. When the lists cannot be
-  // moved (a program directory without write access), the pass records
-  // nothing and both lists stay as they are.
-  if (::unlink(prevPath.c_str()) != 0 && errno != ENOENT) {
-    refusePass(XStr::format("The previous offset list \"%s\" cannot be deleted (%s); this narrowing pass "
-                            "records nothing.",
-                            prevPath, std::strerror(errno)));
+void OffsetRecorder::writeRecords(const int32_t* offs, size_t count) {
+  if (impl->failed || count == 0) return;
+  if (!littleEndian) {
+    for (size_t i = 0; i < count; ++i) writeRecord(offs[i]);
     return;
   }
-  bool previousMissing = false;
-  if (::rename(curPath.c_str(), prevPath.c_str()) != 0) {
-    if (errno != ENOENT) {
-      refusePass(XStr::format("The offset list \"%s\" cannot be renamed to \"%s\" (%s); this narrowing pass "
-                              "records nothing.",
-                              curPath, prevPath, std::strerror(errno)));
-      return;
-    }
-    previousMissing = true;  // no current list: the previous list is empty
-    truncateFile(prevPath);
+  // The records' bytes in memory are the file's: one copy into the
+  // buffer, or none for a block larger than the buffer.
+  int64_t bytes = static_cast<int64_t>(count) * listRecordSize;
+  if (impl->outUsed + bytes > static_cast<int64_t>(sizeof impl->outBuffer)) flushRecords();
+  if (impl->failed) return;
+  if (bytes >= static_cast<int64_t>(sizeof impl->outBuffer)) {
+    if (!impl->out->write(offs, bytes))
+      failPass(XStr::format(lngStr(txt::listUnwritable), currentPath(), impl->out->error()));
+  } else {
+    std::memcpy(impl->outBuffer + impl->outUsed, offs, static_cast<size_t>(bytes));
+    impl->outUsed += static_cast<int>(bytes);
   }
-  truncateFile(curPath);
-  openCurrentForPass();
-  prevFile.reset(new HexFile(prevPath));
-  if (!prevFile->isOpen() && !previousMissing)
-    frontend.log(XStr::format("The previous offset list \"%s\" cannot be read (%s); it counts as empty.", prevPath,
-                              std::strerror(errno)));
-  else if (prevFile->fileLen == 0)
-    frontend.message(lngStr(75), lngStr(16), 0);
-}
-
-void OffsetRecorder::refusePass(const XStr& why) {
-  frontend.log(why);
-  impl->writeFailed = true;
-  impl->prevExhausted = true;
-}
-
-void OffsetRecorder::writeRecord(int32_t off) {
-  encodeRecord(off, impl->out + impl->outUsed);
-  impl->outUsed += recordSize;
-  writePos += recordSize;
-  if (impl->outUsed == static_cast<int>(sizeof impl->out)) flushRecords();
+  if (!impl->failed) writePos += bytes;
 }
 
 bool OffsetRecorder::bufferPrevious() {
-  if (impl->prevExhausted || !prevFile) return false;
-  int32_t inBuffer = readPos - impl->inStart;
-  if (readPos >= impl->inStart && inBuffer + recordSize <= impl->inUsed) return true;
+  if (impl->prevExhausted || !impl->previous.isOpen()) return false;
+  int64_t inBuffer = readPos - impl->inStart;
+  if (readPos >= impl->inStart && inBuffer + listRecordSize <= impl->inUsed) return true;
   // Only whole records before the length measured at opening count.
-  int64_t left = static_cast<int64_t>(prevFile->fileLen) - readPos;
-  int64_t want = left < static_cast<int64_t>(sizeof impl->in) ? left : sizeof impl->in;
-  want -= want % recordSize;
+  int64_t left = impl->previous.byteLength() - readPos;
+  int64_t want = left < static_cast<int64_t>(sizeof impl->in) ? left : static_cast<int64_t>(sizeof impl->in);
+  want -= want % listRecordSize;
   impl->inStart = readPos;
-  impl->inUsed = want > 0 ? static_cast<int>(readFully(prevFile->descriptor(), impl->in, want, readPos)) : 0;
-  impl->inUsed -= impl->inUsed % recordSize;
-  if (impl->inUsed < recordSize) impl->prevExhausted = true;
+  impl->inUsed = want > 0 ? static_cast<int>(impl->previous.read(impl->in, want, readPos)) : 0;
+  impl->inUsed -= impl->inUsed % listRecordSize;
+  if (impl->inUsed < listRecordSize) impl->prevExhausted = true;
   return !impl->prevExhausted;
 }
 
@@ -189,8 +246,8 @@ bool OffsetRecorder::skipPreviousBelow(int32_t off) {
   while (bufferPrevious()) {
     const uint8_t* at = impl->in + (readPos - impl->inStart);
     const uint8_t* end = impl->in + impl->inUsed;
-    while (at < end && decodeRecord(at) < off) at += recordSize;
-    readPos = impl->inStart + static_cast<int32_t>(at - impl->in);
+    while (at < end && recordAt(at) < off) at += listRecordSize;
+    readPos = impl->inStart + (at - impl->in);
     if (at != end) return true;
   }
   return false;
@@ -205,44 +262,115 @@ void OffsetRecorder::add(int32_t off) {
   }
   // Records below off are passed for good; a greater one waits for the
   // next offset of the pass.
-  if (skipPreviousBelow(off) && decodeRecord(impl->in + (readPos - impl->inStart)) == off) {
-    readPos += recordSize;
+  if (skipPreviousBelow(off) && recordAt(impl->in + (readPos - impl->inStart)) == off) {
+    readPos += listRecordSize;
     writeRecord(off);
   }
 }
 
 void OffsetRecorder::addKept(const int32_t* offs, size_t count) {
   BM_CHECK(canAdd);
-  for (size_t i = 0; i < count; ++i) writeRecord(offs[i]);
+  writeRecords(offs, count);
 }
 
 int OffsetRecorder::candidates(int32_t from, int32_t* out, int max) {
   BM_CHECK(canAdd);
-  if (!andMode || !skipPreviousBelow(from)) return 0;
+  if (!andMode || impl->failed || !skipPreviousBelow(from)) return 0;
   const uint8_t* at = impl->in + (readPos - impl->inStart);
-  const uint8_t* end = impl->in + impl->inUsed;
-  int n = 0;
-  for (; n < max && at < end; at += recordSize) out[n++] = decodeRecord(at);
+  int left = static_cast<int>((impl->inUsed - (readPos - impl->inStart)) / listRecordSize);
+  int n = left < max ? left : max;
+  if (littleEndian) {
+    std::memcpy(out, at, static_cast<size_t>(n) * listRecordSize);
+  } else {
+    for (int i = 0; i < n; ++i) out[i] = decodeListRecord(at + i * listRecordSize);
+  }
   return n;
 }
 
 void OffsetRecorder::finish() {
-  reset();
-  curFile.reset(new HexFile(curPath));
-  if (view) view->attach(curFile.get());
-  canAdd = 0;
+  if (!canAdd) {
+    showCurrentList();
+    return;
+  }
+  flushRecords();
+  if (impl->failed) {
+    frontend.log(lngStr(txt::listsAsBefore));
+  } else {
+    XStr why;
+    switch (impl->files.putInPlace(*impl->out, info, andMode != 0, why)) {
+      case ListFiles::Moved:
+        logCounts();
+        break;
+      case ListFiles::MoveUnfinished:
+        logCounts();
+        frontend.log(XStr::format(lngStr(txt::listMoveUnfinished), why));
+        break;
+      case ListFiles::NotMoved:
+        frontend.log(XStr::format(lngStr(txt::listNotPutInPlace), why));
+        frontend.log(lngStr(txt::listsAsBefore));
+        break;
+    }
+  }
+  endPass();
 }
 
-void OffsetRecorder::abandon() { finish(); }
+void OffsetRecorder::logCounts() {
+  long kept = static_cast<long>(writePos / listRecordSize);
+  if (!andMode) {
+    frontend.log(XStr::format(lngStr(txt::offsetsFound), kept));
+    return;
+  }
+  long of = static_cast<long>(impl->previous.recordCount());
+  frontend.log(XStr::format(lngStr(txt::offsetsKept), kept, of));
+  if (kept != 0 || of == 0) return;
+  frontend.log(lngStr(txt::nothingKeptBack));
+  long then = static_cast<long>(impl->narrowedInfo.fileLength), now = static_cast<long>(info.fileLength);
+  if (then < 0 || now < 0 || then == now) return;
+  if (now > then)
+    frontend.log(XStr::format(lngStr(txt::fileGrewDrift), now - then, then, now, now - then));
+  else
+    frontend.log(XStr::format(lngStr(txt::fileShrankDrift), then - now, then, now, then - now));
+}
 
-int32_t OffsetRecorder::recordCount() const { return curFile ? curFile->fileLen / recordSize : 0; }
+void OffsetRecorder::endPass() {
+  impl->clearPass();  // an uncommitted temporary list goes with its AtomicFile
+  impl->lock.release();
+  canAdd = 0;
+  showCurrentList();
+}
 
-bool OffsetRecorder::record(int32_t index, int32_t& off) {
-  if (!curFile || index < 0 || index >= recordCount()) return false;
-  uint8_t bytes[recordSize];
-  if (curFile->read(bytes, index * recordSize, recordSize) != recordSize) return false;
-  off = decodeRecord(bytes);
+void OffsetRecorder::abandon() {
+  if (!canAdd) return;
+  endPass();
+}
+
+void OffsetRecorder::goBack() {
+  if (canAdd || !lockLists()) return;
+  XStr link = impl->files.symlinkAmong();
+  XStr why;
+  if (!link.empty()) {
+    frontend.log(XStr::format(lngStr(txt::listIsLink), link));
+  } else if (!impl->files.hasPrevious()) {
+    frontend.log(lngStr(txt::backNothing));
+  } else if (!impl->files.swap(why)) {
+    frontend.log(XStr::format(lngStr(txt::backFailed), why));
+  } else {
+    ListReader shown;
+    shown.open(currentPath());
+    frontend.log(XStr::format(lngStr(txt::backDone), static_cast<long>(shown.recordCount())));
+  }
+  impl->lock.release();
+  showCurrentList();
+}
+
+bool OffsetRecorder::followReplacedList() {
+  if (canAdd || !impl->current.replacedAt(currentPath())) return false;
+  showCurrentList();
   return true;
 }
+
+int64_t OffsetRecorder::recordCount() const { return impl->current.recordCount(); }
+
+bool OffsetRecorder::record(int64_t index, int32_t& off) { return impl->current.record(index, off); }
 
 }  // namespace brenmarrow

@@ -1,14 +1,19 @@
 // The recording operations of one search or comparison pass, over the two
 // offset list files: the current list and the previous list that a
 // narrowing ("and") pass narrows against. Records are signed 32-bit
-// little-endian offsets in strictly ascending order.
+// little-endian offsets in strictly ascending order; positions in a list are
+// 64-bit, so a list may be as long as the disk allows.
+//
+// A pass writes its list to a temporary file and moves the lists only when
+// it finishes; a pass that is stopped, fails or is killed leaves both lists
+// as they were. Passes of instances sharing the lists' folder take turns
+// through a lock held from start to finish.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
-#include "core/hex_file.h"
 #include "core/support/xstr.h"
 
 namespace brenmarrow {
@@ -26,17 +31,21 @@ struct ListInfo {
 };
 
 // What shows the current list (the offset viewer): detached while a pass
-// writes the list, attached to the freshly opened list when it ends.
+// writes the list, attached again when the current list is readable (after
+// a pass, or when another instance replaced it); it then reads the list
+// through recordCount and record.
 class OffsetListView {
  public:
   virtual ~OffsetListView() = default;
   virtual void detach() = 0;
-  virtual void attach(HexFile* list) = 0;
+  virtual void attach() = 0;
 };
 
 class OffsetRecorder {
  public:
-  // Opens the current list (creating an empty one when missing) and ends idle.
+  // Shows the current list on disk (creating an empty one when missing) and
+  // ends idle; completes or clears what an interrupted pass left when no
+  // other instance is at work.
   OffsetRecorder(const XStr& currentPath, const XStr& previousPath, Frontend& frontend);
   ~OffsetRecorder();
   OffsetRecorder(const OffsetRecorder&) = delete;
@@ -44,6 +53,9 @@ class OffsetRecorder {
 
   void startNew(const ListInfo& info = ListInfo());
   void startAnd(const ListInfo& info = ListInfo());
+  // Before a pass's scan: warns in the log when a list of at most
+  // `positions` offsets could exceed the free space of the lists' folder.
+  void warnIfRoomShort(int64_t positions);
   void add(int32_t off);  // strictly ascending, >= 0, inside an open pass
   // Records offsets the pass keeps, without looking them up in the
   // previous list: strictly ascending, above every earlier one, >= 0. A
@@ -56,29 +68,46 @@ class OffsetRecorder {
   // narrowing scan look at the previous list's offsets only.
   int candidates(int32_t from, int32_t* out, int max);
   bool narrowing() const { return canAdd && andMode; }
+  // The open pass records nothing more: a list write failed, or the pass
+  // could not start (the log said why). A scan may stop early.
+  bool failed() const;
+  // Moves the lists (see above), logs the count and shows the new list.
   void finish();
-  // Ends the open pass keeping both lists as they were before it (a pass
-  // stopped by the user or by a signal).
+  // Ends the open pass keeping both lists exactly as they were before it (a
+  // pass stopped by the user or by a signal).
   void abandon();
+
+  // Puts the previous list back: the two lists (with their info) change
+  // places, and the view shows the new current list. Logs what it did.
+  void goBack();
+  // When the current list on disk was replaced since it was opened (by
+  // another instance), shows the new one and returns true. Cheap: one stat.
+  bool followReplacedList();
 
   // The view is attached at once to the current list.
   void setView(OffsetListView* view);
-  HexFile* currentList() { return curFile.get(); }
-  int32_t recordCount() const;             // whole records in the current list
-  bool record(int32_t index, int32_t& off);  // false when the list has no such record
+  int64_t recordCount() const;               // whole records in the current list
+  bool record(int64_t index, int32_t& off);  // false when the list has no such record
 
   // What the current list was made from.
   const ListInfo& listInfo() const { return info; }
 
-  const XStr& currentPath() const { return curPath; }
-  const XStr& previousPath() const { return prevPath; }
-  bool passOpen() const { return canAdd != 0; }
+  const XStr& currentPath() const;
+  const XStr& previousPath() const;
+  // How long a pass or goBack waits for another instance's pass (default a minute).
+  void setLockTimeout(int milliseconds) { lockTimeoutMs = milliseconds; }
 
  private:
   class Impl;
-  // Detaches the view, flushes and closes both lists; positions back to 0.
-  void reset();
-  void openCurrentForPass();
+  // Takes the lock (waiting for another instance) and completes what an
+  // interrupted pass left; false after a log line saying why not.
+  bool lockLists();
+  // Begins a pass of either kind; false when it records nothing.
+  bool beginPass(const ListInfo& made, bool narrowingPass);
+  // Closes the pass's files and the lock; the view shows the current list.
+  void endPass();
+  void showCurrentList();
+  void writeRecords(const int32_t* offs, size_t count);
   void writeRecord(int32_t off);
   void flushRecords();
   // Makes the read buffer hold the previous list's record at readPos and
@@ -87,23 +116,19 @@ class OffsetRecorder {
   // Passes the previous list's records below off; true when a record
   // (then at readPos, in the buffer) remains.
   bool skipPreviousBelow(int32_t off);
-  // Logs once per pass that the current list cannot take the records.
-  void reportUnwritable(const char* reason);
-  // Logs why, and lets the open pass record nothing.
-  void refusePass(const XStr& why);
+  // Logs once why the pass records no more.
+  void failPass(const XStr& why);
+  void logCounts();
 
-  XStr curPath;
-  XStr prevPath;
   Frontend& frontend;
   OffsetListView* view = nullptr;
   ListInfo info;
   int16_t andMode = 0;
   int16_t canAdd = 0;
-  std::unique_ptr<HexFile> curFile;
-  std::unique_ptr<HexFile> prevFile;
-  int32_t writePos = 0;
-  int32_t readPos = 0;
-  std::unique_ptr<Impl> impl;  // buffered writer and reader of an open pass
+  int64_t writePos = 0;  // bytes of records written by the open pass
+  int64_t readPos = 0;   // position of the next previous-list record to read
+  int lockTimeoutMs = 60000;
+  std::unique_ptr<Impl> impl;
 };
 
 }  // namespace brenmarrow

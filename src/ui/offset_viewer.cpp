@@ -36,28 +36,24 @@ TOffsetList::TOffsetList(OffsetRecorder& offsetRecorder, finalcut::FWidget* pare
 
 TOffsetList::~TOffsetList() = default;
 
-void TOffsetList::attach(HexFile* s) {
-  BM_CHECK(!!s);
-  f = s;
+void TOffsetList::attach() {
+  listAttached = true;
   const auto records = static_cast<int64_t>(recorder.recordCount());
   setRange(records > 0 ? static_cast<std::size_t>(records) : 0);  // the focused row stays where it can
 }
 
 void TOffsetList::detach() {
-  f = nullptr;
+  listAttached = false;
   setRange(range());  // same row count, texts empty until attach
 }
 
-// The recorder counts records in whatever integer type its list positions
-// take; a row of this list is always one it counted.
 bool TOffsetList::readRecord(std::size_t row, int32_t& off) const {
-  using RecordIndex = decltype(recorder.recordCount());
-  if (!f || row >= range()) return false;
-  return recorder.record(static_cast<RecordIndex>(row), off);
+  if (!listAttached || row >= range()) return false;
+  return recorder.record(static_cast<int64_t>(row), off);
 }
 
 finalcut::FString TOffsetList::getText(std::size_t row) {
-  if (!f) return finalcut::FString{};
+  if (!listAttached) return finalcut::FString{};
   int32_t off = 0;
   BM_FATAL_CHECK(readRecord(row, off));
   return finalcut::FString{XStr::format("%ld", static_cast<long>(off)).c_str()};
@@ -140,8 +136,8 @@ void TOffsetViewer::showNewList() {
 
 void TOffsetViewer::detach() { list.detach(); }
 
-void TOffsetViewer::attach(HexFile* s) {
-  list.attach(s);
+void TOffsetViewer::attach() {
+  list.attach();
   updateTitle();
   if (ready) showNewList();
 }

@@ -32,10 +32,10 @@ class TOffsetList final : public TScrolledListViewer {
   ~TOffsetList() override;
 
   // The recorder's list is readable again: take its record count.
-  void attach(HexFile* list);
+  void attach();
   // A pass is writing the list: rows show empty text until attach.
   void detach();
-  bool attached() const { return f != nullptr; }
+  bool attached() const { return listAttached; }
   // The offset in the focused row; none while the list has no rows.
   std::optional<int32_t> focusedOffset() const;
 
@@ -46,7 +46,7 @@ class TOffsetList final : public TScrolledListViewer {
   bool readRecord(std::size_t row, int32_t& off) const;
 
   OffsetRecorder& recorder;
-  HexFile* f = nullptr;  // the recorder's current list, not owned
+  bool listAttached = false;  // the recorder's current list is readable
 };
 
 // Closing only hides it; the list and the recording state stay.
@@ -84,7 +84,7 @@ class TOffsetViewer final : public TWindow, public OffsetListView {
 
   // OffsetListView: called by the recorder around every pass.
   void detach() override;
-  void attach(HexFile* list) override;
+  void attach() override;
 
  protected:
   void onClose(finalcut::FCloseEvent* ev) override;

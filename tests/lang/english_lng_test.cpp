@@ -86,6 +86,21 @@ const Expected kArgs[] = {
     {113, ""},
     // 120 to 159: opening files, slots that follow their file, put, backup and undo, compressed saves
     // 160 to 199: offset lists: passes, counts, back, locks
+    {160, "%ld"},
+    {161, "%ld%ld"},
+    {163, "%ld%ld%ld%ld"},
+    {164, "%ld%ld%ld%ld"},
+    {165, "%d"},
+    {166, "%d"},
+    {167, "%s%s"},
+    {168, "%s"},
+    {169, "%s%s"},
+    {171, "%s"},
+    {172, "%s"},
+    {173, "%s%s"},
+    {174, "%ld%ld"},
+    {175, "%ld"},
+    {177, "%s"},
     // 200 to 229: search and compare engines: drift, progress, values that do not fit
     // 230 to 259: program options, folders, signals
     {230, "%s"},  {231, "%s%s"},       {232, "%s%d"},    {233, "%s"},  {234, "%s%s"},

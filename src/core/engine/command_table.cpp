@@ -21,6 +21,7 @@ const char* const printWords[] = {"?", "print", nullptr};
 const char* const creditsWords[] = {"credits", "creditz", "thnx", "thanks", "thanx", nullptr};
 const char* const webWords[] = {"web", "www", "visit", nullptr};
 const char* const mailWords[] = {"contact", "mail", "send", "email", nullptr};
+const char* const backWords[] = {"back", nullptr};
 
 // None of the usage lines may hold a '%': they are logged as they are.
 const Command commandTable[] = {
@@ -40,6 +41,7 @@ const Command commandTable[] = {
     {creditsWords, nullptr, creditsCommand},
     {webWords, nullptr, webCommand},
     {mailWords, nullptr, mailCommand},
+    {backWords, " (puts the previous offset list back: andoffs.bnm and offsets.bnm change places)", backCommand},
 };
 
 }  // namespace

@@ -17,5 +17,6 @@ void printCommand(Interpreter& in, const CommandArgs& args);
 void creditsCommand(Interpreter& in, const CommandArgs& args);
 void webCommand(Interpreter& in, const CommandArgs& args);
 void mailCommand(Interpreter& in, const CommandArgs& args);
+void backCommand(Interpreter& in, const CommandArgs& args);
 
 }  // namespace brenmarrow

@@ -231,16 +231,22 @@ void compareCommand(Interpreter& in, const CommandArgs& args) {
   in.logf(lngStr(47), f1->fileName, operatorText(op), f2->fileName);
 
   Options& o = in.options;
-  if (o.optAnd)
-    in.offsets.startAnd();
-  else
-    in.offsets.startNew();
   if (o.optDataSize == 0) o.optDataSize = 2;
+  ListInfo made;
+  made.slot = in.slotNumber(args.a[1]);
+  made.width = o.optDataSize;
+  made.motorola = o.optMotorola != 0;
+  made.fileLength = f1->fileLen;
+  if (o.optAnd)
+    in.offsets.startAnd(made);
+  else
+    in.offsets.startNew(made);
   // Exclusive end: only values that lie wholly inside both files.
   int64_t shorter = f1->fileLen < f2->fileLen ? f1->fileLen : f2->fileLen;
   int64_t fullEnd = shorter - o.optDataSize + 1;
   int64_t end = fullEnd;
   if (o.optStop != 0 && o.optStop > o.optStart && o.optStop < fullEnd) end = o.optStop;
+  if (end > o.optStart) in.offsets.warnIfRoomShort((end - o.optStart + o.optStep - 1) / o.optStep);
   RecorderSink sink(in.offsets);
   compareRange(o.optStart, end, *f1, *f2, op, o.optStep, o.optDataSize, sink);
   in.offsets.finish();

@@ -121,15 +121,21 @@ void searchCommand(Interpreter& in, const CommandArgs& args) {
   Options& o = in.options;
   shapeValue(v, o.optDataSize, o.optMotorola != 0);
 
+  ListInfo made;
+  made.slot = in.slotNumber(args.a[1]);
+  made.width = v.length;
+  made.motorola = o.optMotorola != 0;
+  made.fileLength = f->fileLen;
   if (o.optAnd)
-    in.offsets.startAnd();
+    in.offsets.startAnd(made);
   else
-    in.offsets.startNew();
+    in.offsets.startNew(made);
   // Exclusive end: the last offset at which the value still fits is examined.
   int64_t fullEnd = static_cast<int64_t>(f->fileLen) - v.length + 1;
   int64_t end = fullEnd;
   if (o.optStop != 0 && o.optStop >= o.optStart && o.optStop <= fullEnd) end = o.optStop;
   o.optStop = static_cast<int32_t>(end);
+  if (end > o.optStart) in.offsets.warnIfRoomShort((end - o.optStart + o.optStep - 1) / o.optStep);
   RecorderSink sink(in.offsets);
   scanForValue(*f, v.bytes, v.length, o.optStart, end, o.optStep, sink);
   in.offsets.finish();

@@ -10,6 +10,24 @@ namespace txt {
 // 120 to 159: opening files, slots that follow their file, put, backup and undo, compressed saves
 
 // 160 to 199: offset lists: passes, counts, back, locks
+constexpr int offsetsFound = 160;
+constexpr int offsetsKept = 161;
+constexpr int nothingKeptBack = 162;
+constexpr int fileGrewDrift = 163;
+constexpr int fileShrankDrift = 164;
+constexpr int listsLockedWaiting = 165;
+constexpr int listsLockTimedOut = 166;
+constexpr int listsLockFailed = 167;
+constexpr int listIsLink = 168;
+constexpr int listUnwritable = 169;
+constexpr int listsAsBefore = 170;
+constexpr int listNotPutInPlace = 171;
+constexpr int listMoveUnfinished = 172;
+constexpr int currentListUnreadable = 173;
+constexpr int listRoomShort = 174;
+constexpr int backDone = 175;
+constexpr int backNothing = 176;
+constexpr int backFailed = 177;
 
 // 200 to 229: search and compare engines: drift, progress, values that do not fit
 

@@ -1,0 +1,119 @@
+// Reading and writing the info file beside an offset list: one "key=value"
+// line per field, in decimal.
+#include "core/list_info_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "core/support/atomic_file.h"
+
+namespace brenmarrow {
+
+namespace {
+
+void fillIdentity(const struct stat& st, ListIdentity& id) {
+  id.device = static_cast<uint64_t>(st.st_dev);
+  id.inode = static_cast<uint64_t>(st.st_ino);
+  id.bytes = static_cast<int64_t>(st.st_size);
+}
+
+// An info file is a few lines; anything longer is not one of ours.
+constexpr size_t maxInfoBytes = 4096;
+
+bool readSmallFile(const XStr& path, std::string& out) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  char buffer[maxInfoBytes];
+  ssize_t n;
+  out.clear();
+  while (out.size() < maxInfoBytes && (n = ::read(fd, buffer, sizeof buffer)) > 0) out.append(buffer, n);
+  ::close(fd);
+  return out.size() < maxInfoBytes;
+}
+
+bool asNumber(const std::map<std::string, std::string>& fields, const char* key, long long& value) {
+  auto it = fields.find(key);
+  if (it == fields.end() || it->second.empty()) return false;
+  char* end = nullptr;
+  value = std::strtoll(it->second.c_str(), &end, 10);
+  return *end == 0;
+}
+
+}  // namespace
+
+bool identityOfPath(const XStr& path, ListIdentity& id) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return false;
+  fillIdentity(st, id);
+  return true;
+}
+
+bool identityOfDescriptor(int fd, ListIdentity& id) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return false;
+  fillIdentity(st, id);
+  return true;
+}
+
+XStr listInfoText(const ListInfoRecord& r) {
+  std::ostringstream s;
+  s << "slot=" << r.info.slot << "\nwidth=" << r.info.width << "\nmotorola=" << (r.info.motorola ? 1 : 0)
+    << "\nfileLength=" << r.info.fileLength << "\nlistDevice=" << r.list.device << "\nlistInode=" << r.list.inode
+    << "\nlistBytes=" << r.list.bytes << "\n";
+  if (!r.followUp.empty()) s << "followUp=" << r.followUp.c_str() << "\n";
+  return XStr(s.str().c_str());
+}
+
+bool parseListInfo(const XStr& text, ListInfoRecord& r) {
+  std::map<std::string, std::string> fields;
+  std::istringstream in(text.c_str());
+  std::string line;
+  while (std::getline(in, line)) {
+    size_t eq = line.find('=');
+    if (eq != std::string::npos) fields[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  long long slot, width, motorola, fileLength, device, inode, bytes;
+  if (!asNumber(fields, "slot", slot) || !asNumber(fields, "width", width) ||
+      !asNumber(fields, "motorola", motorola) || !asNumber(fields, "fileLength", fileLength) ||
+      !asNumber(fields, "listDevice", device) || !asNumber(fields, "listInode", inode) ||
+      !asNumber(fields, "listBytes", bytes))
+    return false;
+  r.info.slot = static_cast<int>(slot);
+  r.info.width = static_cast<int>(width);
+  r.info.motorola = motorola != 0;
+  r.info.fileLength = fileLength;
+  r.list.device = static_cast<uint64_t>(device);
+  r.list.inode = static_cast<uint64_t>(inode);
+  r.list.bytes = bytes;
+  auto follow = fields.find("followUp");
+  r.followUp = follow == fields.end() ? XStr() : XStr(follow->second.c_str());
+  return true;
+}
+
+bool readListInfo(const XStr& infoPath, ListInfoRecord& record) {
+  std::string text;
+  return readSmallFile(infoPath, text) && parseListInfo(XStr(text.c_str()), record);
+}
+
+bool writeListInfo(const XStr& infoPath, const ListInfoRecord& record, XStr& why) {
+  AtomicFile file(infoPath);
+  XStr text = listInfoText(record);
+  if (file.write(text.c_str(), text.size()) && file.commit()) return true;
+  why = file.error();
+  return false;
+}
+
+ListInfo listInfoFor(const XStr& infoPath, const XStr& listPath) {
+  ListInfoRecord record;
+  ListIdentity now;
+  if (readListInfo(infoPath, record) && identityOfPath(listPath, now) && now == record.list) return record.info;
+  return ListInfo();
+}
+
+}  // namespace brenmarrow
