@@ -87,6 +87,7 @@ const Expected kArgs[] = {
     // 120 to 159: opening files, slots that follow their file, put, backup and undo, compressed saves
     // 160 to 199: offset lists: passes, counts, back, locks
     // 200 to 229: search and compare engines: drift, progress, values that do not fit
+    {200, "%ld%ld%s%d%ld"}, {201, "%s"}, {202, "%ld%ld"},
     // 230 to 259: program options, folders, signals
     // 260 to 279: file windows and the screen
     // 280 to 299: offset viewer, progress window, dialogs and keyboard

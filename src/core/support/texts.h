@@ -12,6 +12,10 @@ namespace txt {
 // 160 to 199: offset lists: passes, counts, back, locks
 
 // 200 to 229: search and compare engines: drift, progress, values that do not fit
+constexpr int optionsWithDrift = 200;
+constexpr int badDrift = 201;
+constexpr int passStopped = 202;
+constexpr int driftNeedsAnd = 203;
 
 // 230 to 259: program options, folders, signals
 
