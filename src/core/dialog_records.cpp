@@ -8,9 +8,6 @@ namespace brenmarrow {
 
 namespace {
 
-const char* const operators[compareOperatorCount] = {"==", "!=", "<", ">", "<=", ">="};
-const char* const operatorLabels[compareOperatorCount] = {"~=~=", "~!~=", "~<~", "~>~", "<=", ">="};
-
 XStr field(const char* text) { return XStr(text); }
 
 }  // namespace
@@ -39,16 +36,6 @@ bool setField(char* dest, std::size_t size, const char* text) {
   }
   std::memcpy(dest, text, len + 1);
   return true;
-}
-
-const char* compareOperator(int index) {
-  BM_FATAL_CHECK(index >= 0 && index < compareOperatorCount);
-  return operators[index];
-}
-
-const char* compareOperatorLabel(int index) {
-  BM_CHECK(index >= 0 && index < compareOperatorCount);
-  return operatorLabels[index];
 }
 
 const char* dataSizeWord(int index) {
@@ -107,7 +94,7 @@ XStr composePut(const PutRecord& r) {
 XStr composeCompare(const CompareRecord& r) {
   XStr line = "compare ";
   line += field(r.file1) + " ";
-  line += XStr(compareOperator(r.op)) + " ";
+  line += XStr(compareOperatorAt(r.op).text) + " ";
   line += field(r.file2) + " ";
   if (r.options & compareOptAnd) line += "and ";
   if (r.options & compareOptMotorola) line += "motorola ";

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/engine/compare_operators.h"
 #include "core/support/xstr.h"
 
 namespace brenmarrow {
@@ -48,14 +49,12 @@ struct PutRecord {
   uint16_t dataSize = 0;
 };
 
-constexpr int compareOperatorCount = 6;
-
 struct CompareRecord {
   char file1[5] = "";  // both set from the current slot at each opening
   char file2[5] = "";
   char start[offsetFieldSize] = "0";
   char stop[offsetFieldSize] = "0";
-  uint16_t op = 1;  // "!="
+  uint16_t op = 1;  // "!=": an index of compareOperatorAt
   char alignment[5] = "1";
   uint16_t options = 0;
   uint16_t dataSize = 0;
@@ -85,12 +84,6 @@ template <std::size_t N>
 void setSlotField(char (&field)[N], int slot) {
   setField(field, N, XStr::format("%d", slot).c_str());
 }
-
-// The operator of a compare operator index ("==", "!=", "<", ">", "<=",
-// ">="); any other index halts the program.
-const char* compareOperator(int index);
-// The button texts of the operators, hot keys between tildes.
-const char* compareOperatorLabel(int index);
 
 // "dataSize=1 ", "dataSize=2 ", "dataSize=4 " for index 1..3, else "".
 const char* dataSizeWord(int index);

@@ -7,6 +7,7 @@
 #include "core/hex_file.h"
 #include "core/file_slots.h"
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
@@ -95,6 +96,23 @@ XStr Interpreter::optionValue(const XStr& key, int first, const XStr& def) const
   return def;
 }
 
+namespace {
+
+// A drift is a decimal number of 0 or more that fits an offset.
+bool readDrift(const XStr& word, int32_t& drift) {
+  if (word.empty()) return false;
+  int64_t value = 0;
+  for (int i = 0; i < word.size(); ++i) {
+    if (word[i] < '0' || word[i] > '9') return false;
+    value = value * 10 + (word[i] - '0');
+    if (value > 2147483647) return false;
+  }
+  drift = static_cast<int32_t>(value);
+  return true;
+}
+
+}  // namespace
+
 bool Interpreter::parseOptions(int first) {
   Options& o = options;
   o.optAnd = 0;
@@ -127,9 +145,19 @@ bool Interpreter::parseOptions(int first) {
   if (o.optStart < 0) o.optStart = 0;  // no file has bytes before its start
   o.optStop = optionValue("stop", first, "0").asLong();
 
+  XStr drift = optionValue("drift", first, "0");
+  if (!readDrift(drift, o.optDrift)) {
+    logf(lngStr(txt::badDrift), drift);
+    return false;
+  }
+
   XStr sizeText = o.optDataSize == 0 ? lngStr(30) : XStr(static_cast<int>(o.optDataSize));
-  logf(lngStr(31), static_cast<long>(o.optStart), static_cast<long>(o.optStop), sizeText,
-       static_cast<int>(o.optStep));
+  if (o.optDrift != 0)
+    logf(lngStr(txt::optionsWithDrift), static_cast<long>(o.optStart), static_cast<long>(o.optStop), sizeText,
+         static_cast<int>(o.optStep), static_cast<long>(o.optDrift));
+  else
+    logf(lngStr(31), static_cast<long>(o.optStart), static_cast<long>(o.optStop), sizeText,
+         static_cast<int>(o.optStep));
   log(lngStr(o.optAnd ? 32 : 33));
   log(lngStr(o.optMotorola ? 34 : 35));
   return true;

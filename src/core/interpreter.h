@@ -22,6 +22,9 @@ struct Options {
   int16_t optDataSize = 0;
   int32_t optStart = 0;
   int32_t optStop = 0;
+  // How far from each offset of the previous list a narrowing search looks
+  // for the value (0: at the offset only).
+  int32_t optDrift = 0;
 };
 
 class Interpreter {

@@ -12,9 +12,20 @@ namespace brenmarrow {
 
 namespace {
 
+// An operator's radio button text, its hot key between tildes.
+const char* operatorButtonText(CompareOp op) {
+  switch (op) {
+    case opEqual: return "~=~=";
+    case opNotEqual: return "~!~=";
+    case opLess: return "~<~";
+    case opGreater: return "~>~";
+    default: return operatorText(op);  // "<=" and ">=" share their keys with "<" and ">"
+  }
+}
+
 std::vector<XStr> operatorLabels() {
   std::vector<XStr> labels;
-  for (int i = 0; i < compareOperatorCount; i++) labels.emplace_back(compareOperatorLabel(i));
+  for (int i = 0; i < compareOperatorCount; i++) labels.emplace_back(operatorButtonText(compareOperatorAt(i).op));
   return labels;
 }
 

@@ -149,9 +149,7 @@ TEST(DialogRecords, CompareLines) {
 
 TEST(DialogRecords, OperatorsFollowTheButtons) {
   const char* const expected[] = {"==", "!=", "<", ">", "<=", ">="};
-  for (int i = 0; i < compareOperatorCount; i++) EXPECT_STREQ(compareOperator(i), expected[i]) << "index " << i;
-  EXPECT_STREQ(compareOperatorLabel(0), "~=~=");
-  EXPECT_STREQ(compareOperatorLabel(5), ">=");
+  for (int i = 0; i < compareOperatorCount; i++) EXPECT_STREQ(compareOperatorAt(i).text, expected[i]) << "index " << i;
 }
 
 TEST(DialogRecords, AnUnknownOperatorHalts) {

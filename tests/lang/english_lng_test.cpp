@@ -102,6 +102,7 @@ const Expected kArgs[] = {
     {175, "%ld"},
     {177, "%s"},
     // 200 to 229: search and compare engines: drift, progress, values that do not fit
+    {200, "%ld%ld%s%d%ld"}, {201, "%s"}, {202, "%ld%ld"},
     // 230 to 259: program options, folders, signals
     {230, "%s"},  {231, "%s%s"},       {232, "%s%d"},    {233, "%s"},  {234, "%s%s"},
     // 260 to 279: file windows and the screen

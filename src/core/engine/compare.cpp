@@ -1,16 +1,19 @@
-// The "compare" / "comp" / "cmp" command and the scan behind it.
+// The "compare" / "comp" / "cmp" command and the scans behind it. The
+// relation, the width and the byte order are chosen once per pass: each
+// combination is a scan of its own, compiled with the relation inlined.
 #include "core/engine/compare.h"
 
 #include <cstring>
-#include <memory>
 
+#include "core/engine/block_scan.h"
 #include "core/engine/commands.h"
 #include "core/engine/offset_sink.h"
+#include "core/engine/scan_pass.h"
 #include "core/engine/scan_window.h"
+#include "core/engine/step_aligner.h"
 #include "core/hex_file.h"
 #include "core/interpreter.h"
 #include "core/offset_recorder.h"
-#include "core/read_fully.h"
 #include "core/settings.h"
 #include "core/support/out_str.h"
 
@@ -18,58 +21,56 @@ namespace brenmarrow {
 
 namespace {
 
-struct OperatorWord {
-  const char* word;
-  CompareOp op;
-  bool lame;  // an alternative spelling, accepted only with LameSigns
-};
-
-const OperatorWord operatorWords[] = {
-    {"<", opLess, false},          {"<=", opLessEqual, false},   {"=<", opLessEqual, true},
-    {"==", opEqual, false},        {"=", opEqual, true},         {">=", opGreaterEqual, false},
-    {"=>", opGreaterEqual, true},  {">", opGreater, false},      {"!=", opNotEqual, false},
-    {"<>", opNotEqual, true},
-};
-
 template <int Width>
-struct SignedOf;
+struct Unsigned;
 template <>
-struct SignedOf<1> {
-  using type = int8_t;
+struct Unsigned<2> {
+  using type = uint16_t;
 };
 template <>
-struct SignedOf<2> {
-  using type = int16_t;
-};
-template <>
-struct SignedOf<4> {
-  using type = int32_t;
+struct Unsigned<4> {
+  using type = uint32_t;
 };
 
-// The signed value of Width bytes, low byte first.
-template <int Width>
-typename SignedOf<Width>::type valueAt(const uint8_t* at) {
-  uint32_t v = 0;
-  for (int i = Width - 1; i >= 0; --i) v = (v << 8) | at[i];
-  return static_cast<typename SignedOf<Width>::type>(v);
+// The signed value of Width bytes at at, low byte first unless HighFirst.
+template <int Width, bool HighFirst>
+int32_t valueAt(const uint8_t* at) {
+  if (Width == 1) return static_cast<int8_t>(at[0]);
+  using U = typename Unsigned<Width == 1 ? 2 : Width>::type;
+  U v;
+  std::memcpy(&v, at, sizeof v);
+  if (HighFirst) v = Width == 2 ? static_cast<U>(__builtin_bswap16(static_cast<uint16_t>(v)))
+                                : static_cast<U>(__builtin_bswap32(static_cast<uint32_t>(v)));
+  return Width == 2 ? static_cast<int32_t>(static_cast<int16_t>(v)) : static_cast<int32_t>(v);
 }
 
-template <CompareOp Op, class T>
-bool holds(T x1, T x2) {
-  switch (Op) {
-    case opLess: return x1 < x2;
-    case opLessEqual: return x1 <= x2;
-    case opEqual: return x1 == x2;
-    case opGreaterEqual: return x1 >= x2;
-    case opGreater: return x1 > x2;
-    case opNotEqual: return x1 != x2;
-    default: return false;
+template <int Width, CompareOp Op, bool HighFirst>
+struct Relation {
+  static constexpr int width = Width;
+  static constexpr CompareOp op = Op;
+  static bool holds(const uint8_t* a, const uint8_t* b) {
+    int32_t x1 = valueAt<Width, HighFirst>(a);
+    int32_t x2 = valueAt<Width, HighFirst>(b);
+    switch (Op) {
+      case opLess: return x1 < x2;
+      case opLessEqual: return x1 <= x2;
+      case opEqual: return x1 == x2;
+      case opGreaterEqual: return x1 >= x2;
+      case opGreater: return x1 > x2;
+      case opNotEqual: return x1 != x2;
+      default: return false;
+    }
   }
-}
+};
 
 // Equal bytes never satisfy these, so only positions near a differing byte
-// need to be looked at.
+// need to be looked at while differences are rare.
 constexpr bool needsDifference(CompareOp op) { return op == opLess || op == opGreater || op == opNotEqual; }
+
+// Past this share of differing positions, the look for the next difference
+// costs more than examining every position.
+constexpr int64_t denseDifferenceRatio = 16;
+constexpr int64_t differencesBeforeJudging = 64;
 
 // The first index in [from, limit) where the two blocks differ, or limit.
 int64_t firstDifference(const uint8_t* a, const uint8_t* b, int64_t from, int64_t limit) {
@@ -91,124 +92,122 @@ int64_t firstDifference(const uint8_t* a, const uint8_t* b, int64_t from, int64_
   return limit;
 }
 
-// The hits of one block: positions [0, positions) of a and b, each holding
-// positions + Width - 1 bytes; first is the first index that is a multiple
-// of step away from the scan's start.
-template <int Width, CompareOp Op>
-void compareBlock(const uint8_t* a, const uint8_t* b, int64_t positions, int64_t first, int64_t step,
-                  int64_t blockStart, OffsetSink& sink) {
-  if (!needsDifference(Op)) {
-    for (int64_t i = first; i < positions; i += step)
-      if (holds<Op>(valueAt<Width>(a + i), valueAt<Width>(b + i))) sink.add(static_cast<int32_t>(blockStart + i));
-    return;
+// Every index from, from + step, ... below positions, hits kept by moving
+// the end of the list: no branch on the relation.
+template <class R>
+size_t compareEvery(const uint8_t* a, const uint8_t* b, int64_t positions, int64_t from, int32_t step, int64_t base,
+                    int32_t* out) {
+  size_t k = 0;
+  for (int64_t i = from; i < positions; i += step) {
+    out[k] = static_cast<int32_t>(base + i);
+    k += R::holds(a + i, b + i);
   }
-  const int64_t limit = positions + Width - 1;
+  return k;
+}
+
+// The hits of one block: positions [0, positions) of a and b, each holding
+// positions + width - 1 bytes; first is the first index on a step.
+template <class R>
+size_t compareBlock(const uint8_t* a, const uint8_t* b, int64_t positions, int64_t first, int32_t step,
+                    int64_t base, int32_t* out) {
+  if (!needsDifference(R::op)) return compareEvery<R>(a, b, positions, first, step, base, out);
+  constexpr int reach = R::width - 1;
+  const int64_t limit = positions + reach;
+  StepAligner aligner(first, step);
+  size_t k = 0;
+  int64_t differences = 0;
   for (int64_t i = first; i < positions;) {
     int64_t d = firstDifference(a, b, i, limit);
-    if (d >= limit) return;
+    if (d >= limit) break;
     // The first examined position whose value covers byte d.
-    int64_t p = d - (Width - 1) > i ? d - (Width - 1) : i;
-    p += (step - (p - first) % step) % step;
+    int64_t p = aligner.nextFrom(d - reach > i ? d - reach : i);
     if (p > d) {
       i = p;
       continue;
     }
-    if (p >= positions) return;
-    if (holds<Op>(valueAt<Width>(a + p), valueAt<Width>(b + p))) sink.add(static_cast<int32_t>(blockStart + p));
+    if (p >= positions) break;
+    out[k] = static_cast<int32_t>(base + p);
+    k += R::holds(a + p, b + p);
     i = p + step;
+    if (++differences > differencesBeforeJudging && differences * denseDifferenceRatio > i - first)
+      return k + compareEvery<R>(a, b, positions, aligner.nextFrom(i), step, base, out + k);
   }
+  return k;
 }
 
-using BlockComparer = void (*)(const uint8_t*, const uint8_t*, int64_t, int64_t, int64_t, int64_t, OffsetSink&);
-
-template <int Width>
-BlockComparer comparerFor(CompareOp op) {
-  switch (op) {
-    case opLess: return compareBlock<Width, opLess>;
-    case opLessEqual: return compareBlock<Width, opLessEqual>;
-    case opEqual: return compareBlock<Width, opEqual>;
-    case opGreaterEqual: return compareBlock<Width, opGreaterEqual>;
-    case opGreater: return compareBlock<Width, opGreater>;
-    case opNotEqual: return compareBlock<Width, opNotEqual>;
-    default: return nullptr;
-  }
-}
-
-bool relationHolds(CompareOp op, int width, const uint8_t* a, const uint8_t* b) {
-  int32_t x1 = width == 1 ? valueAt<1>(a) : width == 2 ? valueAt<2>(a) : valueAt<4>(a);
-  int32_t x2 = width == 1 ? valueAt<1>(b) : width == 2 ? valueAt<2>(b) : valueAt<4>(b);
-  switch (op) {
-    case opLess: return holds<opLess>(x1, x2);
-    case opLessEqual: return holds<opLessEqual>(x1, x2);
-    case opEqual: return holds<opEqual>(x1, x2);
-    case opGreaterEqual: return holds<opGreaterEqual>(x1, x2);
-    case opGreater: return holds<opGreater>(x1, x2);
-    case opNotEqual: return holds<opNotEqual>(x1, x2);
-    default: return false;
+template <class R>
+void compareWholeRange(int64_t start, int64_t end, const HexFile& f1, const HexFile& f2, int32_t step,
+                       OffsetSink& sink) {
+  BlockScan blocks(f1.descriptor(), f2.descriptor(), start, end, R::width, 0);
+  HitBuffer hits(sink, scanBlockSize);
+  const int64_t total = (end - start + step - 1) / step;
+  while (blocks.next()) {
+    int64_t rest = step == 1 ? 0 : (blocks.blockStart() - start) % step;
+    int64_t first = rest == 0 ? 0 : step - rest;
+    int32_t* out = hits.reserve(scanBlockSize);
+    hits.commit(compareBlock<R>(blocks.first(), blocks.second(), blocks.positions(), first, step,
+                                blocks.blockStart(), out));
+    hits.flush();
+    if (!sink.sliceDone((blocks.covered() + step - 1) / step, total)) return;
   }
 }
 
 // A narrowing pass keeps only offsets of the previous list, so only those
 // are looked at.
-void compareCandidates(int64_t start, int64_t end, const HexFile& f1, const HexFile& f2, CompareOp op,
-                       int32_t step, int width, OffsetSink& sink) {
-  ScanWindow w1(f1.descriptor(), f1.fileLen, width);
-  ScanWindow w2(f2.descriptor(), f2.fileLen, width);
+template <class R>
+void compareCandidates(int64_t start, int64_t end, const HexFile& f1, const HexFile& f2, int32_t step,
+                       OffsetSink& sink) {
+  ScanWindow w1(f1.descriptor(), f1.fileLen, R::width);
+  ScanWindow w2(f2.descriptor(), f2.fileLen, R::width);
+  HitBuffer hits(sink, candidateBatch);
   forEachCandidate(sink, start, end, step, [&](int32_t c) {
     const uint8_t* a = w1.at(c);
     const uint8_t* b = w2.at(c);
     if (!a || !b) return false;
-    if (relationHolds(op, width, a, b)) sink.add(c);
+    if (R::holds(a, b)) hits.push(c);
     return true;
   });
 }
 
-BlockComparer comparerFor(int width, CompareOp op) {
+// Calls visit with the Relation of op, width and byte order.
+template <int Width, bool HighFirst, class Visit>
+bool withOperator(CompareOp op, Visit&& visit) {
+  switch (op) {
+    case opLess: visit(Relation<Width, opLess, HighFirst>()); return true;
+    case opLessEqual: visit(Relation<Width, opLessEqual, HighFirst>()); return true;
+    case opEqual: visit(Relation<Width, opEqual, HighFirst>()); return true;
+    case opGreaterEqual: visit(Relation<Width, opGreaterEqual, HighFirst>()); return true;
+    case opGreater: visit(Relation<Width, opGreater, HighFirst>()); return true;
+    case opNotEqual: visit(Relation<Width, opNotEqual, HighFirst>()); return true;
+    default: return false;
+  }
+}
+
+template <class Visit>
+bool withRelation(int width, CompareOp op, bool highByteFirst, Visit&& visit) {
   switch (width) {
-    case 1: return comparerFor<1>(op);
-    case 2: return comparerFor<2>(op);
-    case 4: return comparerFor<4>(op);
-    default: return nullptr;
+    case 1: return withOperator<1, false>(op, visit);  // one byte has no order
+    case 2: return highByteFirst ? withOperator<2, true>(op, visit) : withOperator<2, false>(op, visit);
+    case 4: return highByteFirst ? withOperator<4, true>(op, visit) : withOperator<4, false>(op, visit);
+    default: return false;
   }
 }
 
 }  // namespace
 
-CompareOp compareOperator(const XStr& word, bool lameSigns) {
-  for (const OperatorWord& w : operatorWords)
-    if (word == w.word && (lameSigns || !w.lame)) return w.op;
-  return opNone;
-}
-
-const char* operatorText(CompareOp op) {
-  static const char* const texts[] = {"", "<", "<=", "==", ">=", ">", "!="};
-  return op >= opNone && op <= opNotEqual ? texts[op] : "";
-}
-
 void compareRange(int64_t start, int64_t end, const HexFile& f1, const HexFile& f2, CompareOp op, int32_t step,
-                  int width, OffsetSink& sink) {
-  BlockComparer compareBlockOf = comparerFor(width, op);
-  if (!compareBlockOf || step < 1 || start < 0) return;
+                  int width, bool highByteFirst, OffsetSink& sink) {
+  if (step < 1 || start < 0) return;
   int64_t shorter = f1.fileLen < f2.fileLen ? f1.fileLen : f2.fileLen;
   if (end > shorter - width + 1) end = shorter - width + 1;
   if (start >= end) return;
-  if (sink.restricted()) {
-    compareCandidates(start, end, f1, f2, op, step, width, sink);
-    return;
-  }
-  std::unique_ptr<uint8_t[]> a(new uint8_t[scanBlockSize + width - 1]);
-  std::unique_ptr<uint8_t[]> b(new uint8_t[scanBlockSize + width - 1]);
-  for (int64_t blockStart = start; blockStart < end; blockStart += scanBlockSize) {
-    int64_t positions = end - blockStart < scanBlockSize ? end - blockStart : scanBlockSize;
-    int64_t want = positions + width - 1;
-    int64_t gotA = readFully(f1.descriptor(), a.get(), want, blockStart);
-    int64_t gotB = readFully(f2.descriptor(), b.get(), want, blockStart);
-    int64_t got = gotA < gotB ? gotA : gotB;
-    if (got < want) positions = got - width + 1;  // a file shrank since it was opened
-    int64_t first = (step - (blockStart - start) % step) % step;
-    compareBlockOf(a.get(), b.get(), positions, first, step, blockStart, sink);
-    if (got < want) break;
-  }
+  withRelation(width, op, highByteFirst, [&](auto relation) {
+    using R = decltype(relation);
+    if (sink.restricted())
+      compareCandidates<R>(start, end, f1, f2, step, sink);
+    else
+      compareWholeRange<R>(start, end, f1, f2, step, sink);
+  });
 }
 
 void compareCommand(Interpreter& in, const CommandArgs& args) {
@@ -222,7 +221,7 @@ void compareCommand(Interpreter& in, const CommandArgs& args) {
     in.logf(lngStr(45), args.a[3]);
     return;
   }
-  CompareOp op = compareOperator(args.a[2], in.settings.lameSigns);
+  CompareOp op = operatorNamedBy(args.a[2], in.settings.lameSigns);
   if (op == opNone) {
     in.logf(lngStr(46), args.a[2]);
     return;
@@ -232,24 +231,20 @@ void compareCommand(Interpreter& in, const CommandArgs& args) {
 
   Options& o = in.options;
   if (o.optDataSize == 0) o.optDataSize = 2;
-  ListInfo made;
-  made.slot = in.slotNumber(args.a[1]);
-  made.width = o.optDataSize;
-  made.motorola = o.optMotorola != 0;
-  made.fileLength = f1->fileLen;
-  if (o.optAnd)
-    in.offsets.startAnd(made);
-  else
-    in.offsets.startNew(made);
+  ListInfo info;
+  info.slot = in.slotNumber(args.a[1]);
+  info.width = o.optDataSize;
+  info.motorola = o.optMotorola != 0;
+  info.fileLength = f1->fileLen;
+  ScanPass pass(in, o.optAnd != 0, info);
   // Exclusive end: only values that lie wholly inside both files.
   int64_t shorter = f1->fileLen < f2->fileLen ? f1->fileLen : f2->fileLen;
   int64_t fullEnd = shorter - o.optDataSize + 1;
   int64_t end = fullEnd;
   if (o.optStop != 0 && o.optStop > o.optStart && o.optStop < fullEnd) end = o.optStop;
   if (end > o.optStart) in.offsets.warnIfRoomShort((end - o.optStart + o.optStep - 1) / o.optStep);
-  RecorderSink sink(in.offsets);
-  compareRange(o.optStart, end, *f1, *f2, op, o.optStep, o.optDataSize, sink);
-  in.offsets.finish();
+  compareRange(o.optStart, end, *f1, *f2, op, o.optStep, o.optDataSize, o.optMotorola != 0, pass.sink());
+  pass.end();
 }
 
 }  // namespace brenmarrow

@@ -1,65 +1,115 @@
-// Where a scan reports its hits: offsets of 0 or more, strictly ascending.
+// Where a scan hands its hits, and how it learns which offsets a narrowing
+// pass may keep and whether it should go on.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 
-#include "core/offset_recorder.h"
+#include "core/engine/step_aligner.h"
 
 namespace brenmarrow {
 
 class OffsetSink {
  public:
   virtual ~OffsetSink() = default;
-  virtual void add(int32_t off) = 0;
-  // True when add keeps only some offsets, which candidates names: a scan
-  // then looks at those alone instead of at every offset.
+  // The hits of one slice of the scan: offsets of 0 or more, strictly
+  // ascending and above every offset handed before. In a narrowing pass
+  // the scan has already checked them against the previous list.
+  virtual void addKept(const int32_t* offs, size_t count) = 0;
+  // True when only some offsets may be kept, which candidates names: a
+  // scan then looks at those alone instead of at every offset.
   virtual bool restricted() const { return false; }
-  // Up to max of the next offsets, ascending and of at least from, that add
-  // may keep; 0 when none is left.
+  // Up to max of the next offsets, ascending and of at least from, that the
+  // pass may keep; 0 when none is left.
   virtual int candidates(int32_t, int32_t*, int) { return 0; }
+  // Called after each slice of the scan with how far it has come (done of
+  // total offsets of the range); false stops the scan at once.
+  virtual bool sliceDone(int64_t, int64_t) { return true; }
 };
 
-// Records the hits of a pass into the offset lists.
-class RecorderSink : public OffsetSink {
+// Collects hits and hands them to a sink in one call per batch.
+class HitBuffer {
  public:
-  explicit RecorderSink(OffsetRecorder& r) : recorder(r) {}
-  void add(int32_t off) override { recorder.add(off); }
-  bool restricted() const override { return recorder.narrowing(); }
-  int candidates(int32_t from, int32_t* out, int max) override { return recorder.candidates(from, out, max); }
+  HitBuffer(OffsetSink& s, size_t capacity) : sink(s), cap(capacity), buf(new int32_t[capacity]) {}
+  ~HitBuffer() { flush(); }
+  HitBuffer(const HitBuffer&) = delete;
+  HitBuffer& operator=(const HitBuffer&) = delete;
+
+  void push(int32_t off) {
+    if (used == cap) flush();
+    buf[used++] = off;
+  }
+  // Room for count (<= the capacity) more hits, written by the caller and
+  // then taken with commit.
+  int32_t* reserve(size_t count) {
+    if (cap - used < count) flush();
+    return buf.get() + used;
+  }
+  void commit(size_t count) { used += count; }
+  void flush() {
+    if (used != 0) sink.addKept(buf.get(), used);
+    used = 0;
+  }
 
  private:
-  OffsetRecorder& recorder;
+  OffsetSink& sink;
+  size_t cap;
+  std::unique_ptr<int32_t[]> buf;
+  size_t used = 0;
 };
 
-// Scans read files in blocks of this size (plus the bytes that a value at a
-// block's last position reaches into the next), never through the chunk cache.
-constexpr int64_t scanBlockSize = 1 << 20;
+// Full scans read files in blocks of this size (plus the bytes that a value
+// at a block's last position reaches into the next), never through the
+// chunk cache; a block is also the slice after which progress is reported.
+// A block and its hits stay in the core's own cache while they are looked at.
+constexpr int64_t scanBlockSize = 256 * 1024;
 
 // How many candidates a narrowing scan asks for at a time.
 constexpr int candidateBatch = 1024;
 
+// A narrowing scan reports progress after this many bytes of the range or
+// this many batches of candidates, whichever comes first.
+constexpr int64_t candidateSliceBytes = 1 << 20;
+constexpr int candidateSliceBatches = 16;
+
 // Calls visit(c) for the candidates c of sink in [start, end) that lie a
 // multiple of step away from start, strictly ascending, until visit returns
-// false. A list out of order or with repeats has each offset visited once,
-// as a scan would. A template, so that visit inlines into the walk.
+// false; reports progress to the sink after each slice and stops when it
+// says so. A list out of order or with repeats has each offset visited
+// once, as a scan would. False when stopped. A template, so that visit
+// inlines into the walk.
 template <class Visit>
-void forEachCandidate(OffsetSink& sink, int64_t start, int64_t end, int32_t step, Visit&& visit) {
+bool forEachCandidate(OffsetSink& sink, int64_t start, int64_t end, int32_t step, Visit&& visit) {
   int32_t batch[candidateBatch];
+  const int64_t total = (end - start + step - 1) / step;
+  int64_t reportedAt = start;
+  int batches = 0;
+  StepAligner aligner(start, step);
   for (int64_t p = start; p < end;) {
     int count = sink.candidates(static_cast<int32_t>(p), batch, candidateBatch);
-    if (count == 0) return;
+    if (count == 0) break;
     // batch[0] >= p, so every batch moves p on.
     int64_t next = p;
     for (int i = 0; i < count; ++i) {
-      int32_t c = batch[i];
+      int64_t c = batch[i];
       if (c < next) continue;
-      if (c >= end) return;
-      next = static_cast<int64_t>(c) + 1;
-      if (step != 1 && (c - start) % step != 0) continue;
-      if (!visit(c)) return;
+      if (c >= end) {
+        next = end;
+        break;
+      }
+      next = c + 1;
+      if (step != 1 && !aligner.onStep(c)) continue;
+      if (!visit(static_cast<int32_t>(c))) return true;
     }
     p = next;
+    if (++batches >= candidateSliceBatches || p - reportedAt >= candidateSliceBytes) {
+      batches = 0;
+      reportedAt = p;
+      if (!sink.sliceDone((p - start + step - 1) / step, total)) return false;
+    }
   }
+  return sink.sliceDone(total, total);
 }
 
 }  // namespace brenmarrow

@@ -5,18 +5,19 @@
 
 namespace brenmarrow {
 
-ScanWindow::ScanWindow(int file, int64_t length, int32_t valueLength)
-    : fd(file), fileLen(length), n(valueLength), buffer(new uint8_t[largestWindow + valueLength]) {}
+ScanWindow::ScanWindow(int file, int64_t length, int32_t valueLength, int padding)
+    : fd(file), fileLen(length), n(valueLength), buffer(new uint8_t[largestWindow + valueLength + padding]()) {}
 
-const uint8_t* ScanWindow::moveTo(int64_t p) {
-  if (p < 0 || p + n > fileLen) return nullptr;
+const uint8_t* ScanWindow::moveTo(int64_t p, int64_t count) {
+  if (p < 0 || p + count + n - 1 > fileLen) return nullptr;
   bool near = used > 0 && p < start + used + windowSize;
   windowSize = near ? (windowSize * 2 < largestWindow ? windowSize * 2 : largestWindow) : smallestWindow;
+  if (windowSize < count) windowSize = count;
   int64_t want = windowSize + n - 1;
   if (want > fileLen - p) want = fileLen - p;
   start = p;
   used = readFully(fd, buffer.get(), want, p);
-  if (p + n > start + used) return nullptr;  // the file shrank since it was opened
+  if (p + count + n - 1 > start + used) return nullptr;  // the file shrank since it was opened
   return buffer.get() + (p - start);
 }
 

@@ -10,26 +10,35 @@ namespace brenmarrow {
 
 class ScanWindow {
  public:
-  // Values of valueLength bytes from the file open on fd.
-  ScanWindow(int fd, int64_t fileLen, int32_t valueLength);
+  // Windows grow while the offsets lie close together and shrink again
+  // when they jump far, so that a dense list reads the file in large
+  // blocks, merged with the list in its order, and a sparse one reads
+  // little of it. The largest window still fits the core's own cache,
+  // where the offsets then find their bytes just after the read has put
+  // them there.
+  static constexpr int64_t smallestWindow = 64 * 1024;
+  static constexpr int64_t largestWindow = 256 * 1024;
+
+  // Values of valueLength bytes from the file open on fd; every window
+  // stays readable padding bytes past its last value.
+  ScanWindow(int fd, int64_t fileLen, int32_t valueLength, int padding = 0);
 
   // The value's bytes at p, or null when they do not all lie in the file.
   const uint8_t* at(int64_t p) {
     if (p >= start && p + n <= start + used) return buffer.get() + (p - start);
-    return moveTo(p);
+    return moveTo(p, 1);
+  }
+
+  // The bytes of the values at positions [p, p + count), count at most
+  // largestWindow, or null when they do not all lie in the file.
+  const uint8_t* values(int64_t p, int64_t count) {
+    if (p >= start && p + count + n - 1 <= start + used) return buffer.get() + (p - start);
+    return moveTo(p, count);
   }
 
  private:
-  // Reads the window that starts at p.
-  const uint8_t* moveTo(int64_t p);
-
-  // Windows grow while the offsets lie close together and shrink again
-  // when they jump far, so that a dense list reads the file in large
-  // blocks and a sparse one reads little of it. The largest window still
-  // fits the core's own cache, where the offsets then find their bytes
-  // just after the read has put them there.
-  static constexpr int64_t smallestWindow = 64 * 1024;
-  static constexpr int64_t largestWindow = 256 * 1024;
+  // Reads the window that starts at p and holds at least count values.
+  const uint8_t* moveTo(int64_t p, int64_t count);
 
   int fd;
   int64_t fileLen;

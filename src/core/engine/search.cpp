@@ -1,68 +1,47 @@
-// The "search" / "find" command and the scan behind it.
+// The "search" / "find" command and the scans behind it.
 #include "core/engine/search.h"
 
 #include <cstring>
-#include <memory>
 
 #include "core/data_value.h"
+#include "core/engine/block_scan.h"
 #include "core/engine/commands.h"
 #include "core/engine/offset_sink.h"
+#include "core/engine/scan_pass.h"
 #include "core/engine/scan_window.h"
+#include "core/engine/value_finder.h"
 #include "core/hex_file.h"
 #include "core/interpreter.h"
 #include "core/offset_recorder.h"
-#include "core/read_fully.h"
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
 namespace {
 
-// Finds the occurrences of a pattern in one block. The first byte is looked
-// for with memchr, which is fastest while it is rare; when it turns out to be
-// common (many false starts), the rest of the block goes to memmem, whose
-// cost does not grow with the number of false starts.
-class BlockMatcher {
- public:
-  BlockMatcher(const uint8_t* bytes, int32_t count) : pattern(bytes), n(count) {}
+// Offsets on a step in [start, start + covered): how far a scan has come.
+int64_t offsetsIn(int64_t covered, int32_t step) { return (covered + step - 1) / step; }
 
-  // The first occurrence starting at an index in [from, positions) of the
-  // block data (which holds positions + n - 1 bytes), or -1.
-  int64_t next(const uint8_t* data, int64_t from, int64_t positions) {
-    if (from >= positions) return -1;
-    if (useMemmem) {
-      const void* hit = memmem(data + from, positions - from + n - 1, pattern, n);
-      return hit ? static_cast<const uint8_t*>(hit) - data : -1;
-    }
-    while (from < positions) {
-      const void* first = std::memchr(data + from, pattern[0], positions - from);
-      if (!first) return -1;
-      int64_t at = static_cast<const uint8_t*>(first) - data;
-      if (n == 1 || std::memcmp(data + at + 1, pattern + 1, n - 1) == 0) return at;
-      from = at + 1;
-      if (++falseStarts > 64 && falseStarts * 64 > from) {
-        useMemmem = true;
-        return next(data, from, positions);
-      }
-    }
-    return -1;
+// The first index of a block that starts at blockStart lying on a step.
+int64_t firstOnStep(int64_t blockStart, int64_t start, int32_t step) {
+  int64_t rest = (blockStart - start) % step;
+  return rest == 0 ? 0 : step - rest;
+}
+
+void scanWholeRange(const HexFile& file, const uint8_t* pattern, int32_t n, int64_t start, int64_t end,
+                    int32_t step, OffsetSink& sink) {
+  BlockScan blocks(file.descriptor(), -1, start, end, n, ValueFinder::padding);
+  ValueFinder finder(pattern, n);
+  HitBuffer hits(sink, scanBlockSize);
+  const int64_t total = offsetsIn(end - start, step);
+  while (blocks.next()) {
+    int64_t first = step == 1 ? 0 : firstOnStep(blocks.blockStart(), start, step);
+    int32_t* out = hits.reserve(scanBlockSize);
+    hits.commit(finder.find(blocks.first(), blocks.positions(), first, step, blocks.blockStart(), out));
+    hits.flush();
+    if (!sink.sliceDone(offsetsIn(blocks.covered(), step), total)) return;
   }
-
-  void startBlock() {
-    falseStarts = 0;
-    useMemmem = false;
-  }
-
- private:
-  const uint8_t* pattern;
-  int32_t n;
-  int64_t falseStarts = 0;
-  bool useMemmem = false;
-};
-
-int64_t alignUp(int64_t p, int64_t start, int64_t step) {
-  int64_t rest = (p - start) % step;
-  return rest == 0 ? p : p + (step - rest);
 }
 
 // A narrowing pass keeps only offsets of the previous list, so only those
@@ -70,13 +49,53 @@ int64_t alignUp(int64_t p, int64_t start, int64_t step) {
 void scanCandidates(const HexFile& file, const uint8_t* pattern, int32_t n, int64_t start, int64_t end,
                     int32_t step, OffsetSink& sink) {
   ScanWindow window(file.descriptor(), file.fileLen, n);
+  HitBuffer hits(sink, candidateBatch);
   forEachCandidate(sink, start, end, step, [&](int32_t c) {
     const uint8_t* bytes = window.at(c);
     if (!bytes) return false;
-    if (bytes[0] == pattern[0] && std::memcmp(bytes + 1, pattern + 1, n - 1) == 0) sink.add(c);
+    if (bytes[0] == pattern[0] && std::memcmp(bytes + 1, pattern + 1, n - 1) == 0) hits.push(c);
     return true;
   });
 }
+
+// Looks for the value in merged windows [from, to) of positions, each read
+// in pieces of at most a scan window.
+class RegionSearch {
+ public:
+  RegionSearch(const HexFile& file, const uint8_t* pattern, int32_t n, int64_t rangeStart, int32_t stepLength,
+               OffsetSink& sink)
+      : window(file.descriptor(), file.fileLen, n, ValueFinder::padding),
+        finder(pattern, n),
+        hits(sink, pieceLength(stepLength)),
+        start(rangeStart),
+        step(stepLength) {}
+
+  // False when the file ended early (it shrank since it was opened).
+  bool scan(int64_t from, int64_t to) {
+    int64_t p = from + firstOnStep(from, start, step);
+    const int64_t piece = pieceLength(step);
+    while (p < to) {
+      int64_t count = to - p < piece ? to - p : piece;
+      const uint8_t* bytes = window.values(p, count);
+      if (!bytes) return false;
+      int32_t* out = hits.reserve(static_cast<size_t>(count));
+      hits.commit(finder.find(bytes, count, 0, step, p, out));
+      p += count;  // a whole piece is a multiple of the step
+    }
+    return true;
+  }
+
+ private:
+  // The most positions of one read that end on a step (a step is below
+  // 32768, far less than a window).
+  static int64_t pieceLength(int32_t step) { return ScanWindow::largestWindow / step * step; }
+
+  ScanWindow window;
+  ValueFinder finder;
+  HitBuffer hits;
+  int64_t start;
+  int32_t step;
+};
 
 }  // namespace
 
@@ -85,27 +104,39 @@ void scanForValue(const HexFile& file, const uint8_t* pattern, int32_t n, int64_
   if (n < 1 || step < 1 || start < 0) return;
   if (end > static_cast<int64_t>(file.fileLen) - n + 1) end = static_cast<int64_t>(file.fileLen) - n + 1;
   if (start >= end) return;
-  if (sink.restricted()) {
+  if (sink.restricted())
     scanCandidates(file, pattern, n, start, end, step, sink);
-    return;
-  }
-  std::unique_ptr<uint8_t[]> block(new uint8_t[scanBlockSize + n - 1]);
-  BlockMatcher matcher(pattern, n);
-  for (int64_t blockStart = start; blockStart < end; blockStart += scanBlockSize) {
-    int64_t positions = end - blockStart < scanBlockSize ? end - blockStart : scanBlockSize;
-    int64_t want = positions + n - 1;
-    int64_t got = readFully(file.descriptor(), block.get(), want, blockStart);
-    if (got < want) positions = got - n + 1;  // the file shrank since it was opened
-    matcher.startBlock();
-    for (int64_t i = alignUp(blockStart, start, step) - blockStart;;) {
-      int64_t at = matcher.next(block.get(), i, positions);
-      if (at < 0) break;
-      int64_t p = blockStart + at;
-      if ((p - start) % step == 0) sink.add(static_cast<int32_t>(p));
-      i = alignUp(p + 1, start, step) - blockStart;
+  else
+    scanWholeRange(file, pattern, n, start, end, step, sink);
+}
+
+void scanAroundCandidates(const HexFile& file, const uint8_t* pattern, int32_t n, int64_t start, int64_t end,
+                          int32_t step, int64_t drift, OffsetSink& sink) {
+  if (n < 1 || step < 1 || start < 0 || drift < 0) return;
+  if (end > static_cast<int64_t>(file.fileLen) - n + 1) end = static_cast<int64_t>(file.fileLen) - n + 1;
+  if (start >= end) return;
+  RegionSearch regions(file, pattern, n, start, step, sink);
+  int64_t lo = -1, hi = -1;  // the merged window not yet searched
+  bool fileEnded = false;
+  const int64_t firstCandidate = start - drift > 0 ? start - drift : 0;
+  const int64_t pastCandidates = end + drift < (int64_t(1) << 31) ? end + drift : (int64_t(1) << 31);
+  bool goOn = forEachCandidate(sink, firstCandidate, pastCandidates, 1, [&](int32_t c) {
+    int64_t from = c - drift > start ? c - drift : start;
+    int64_t to = c + drift + 1 < end ? c + drift + 1 : end;
+    if (from >= to) return true;
+    if (lo >= 0 && from <= hi) {
+      if (to > hi) hi = to;
+      return true;
     }
-    if (got < want) break;
-  }
+    if (lo >= 0 && !regions.scan(lo, hi)) {
+      fileEnded = true;
+      return false;
+    }
+    lo = from;
+    hi = to;
+    return true;
+  });
+  if (goOn && !fileEnded && lo >= 0) regions.scan(lo, hi);
 }
 
 void searchCommand(Interpreter& in, const CommandArgs& args) {
@@ -120,25 +151,25 @@ void searchCommand(Interpreter& in, const CommandArgs& args) {
   if (!in.parseOptions(3)) return;
   Options& o = in.options;
   shapeValue(v, o.optDataSize, o.optMotorola != 0);
+  if (o.optDrift != 0 && !o.optAnd) in.log(lngStr(txt::driftNeedsAnd));
 
-  ListInfo made;
-  made.slot = in.slotNumber(args.a[1]);
-  made.width = v.length;
-  made.motorola = o.optMotorola != 0;
-  made.fileLength = f->fileLen;
-  if (o.optAnd)
-    in.offsets.startAnd(made);
-  else
-    in.offsets.startNew(made);
+  ListInfo info;
+  info.slot = in.slotNumber(args.a[1]);
+  info.width = v.length;
+  info.motorola = o.optMotorola != 0;
+  info.fileLength = f->fileLen;
+  ScanPass pass(in, o.optAnd != 0, info);
   // Exclusive end: the last offset at which the value still fits is examined.
   int64_t fullEnd = static_cast<int64_t>(f->fileLen) - v.length + 1;
   int64_t end = fullEnd;
   if (o.optStop != 0 && o.optStop >= o.optStart && o.optStop <= fullEnd) end = o.optStop;
   o.optStop = static_cast<int32_t>(end);
   if (end > o.optStart) in.offsets.warnIfRoomShort((end - o.optStart + o.optStep - 1) / o.optStep);
-  RecorderSink sink(in.offsets);
-  scanForValue(*f, v.bytes, v.length, o.optStart, end, o.optStep, sink);
-  in.offsets.finish();
+  if (o.optAnd && o.optDrift > 0 && pass.sink().restricted())
+    scanAroundCandidates(*f, v.bytes, v.length, o.optStart, end, o.optStep, o.optDrift, pass.sink());
+  else
+    scanForValue(*f, v.bytes, v.length, o.optStart, end, o.optStep, pass.sink());
+  pass.end();
 }
 
 }  // namespace brenmarrow

@@ -30,6 +30,10 @@ constexpr int backNothing = 176;
 constexpr int backFailed = 177;
 
 // 200 to 229: search and compare engines: drift, progress, values that do not fit
+constexpr int optionsWithDrift = 200;
+constexpr int badDrift = 201;
+constexpr int passStopped = 202;
+constexpr int driftNeedsAnd = 203;
 
 // 230 to 259: program options, folders, signals
 constexpr int endedBySignal = 230;

@@ -79,7 +79,7 @@ TEST(CompareRangeTest, AgreesWithABruteForceComparison) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c);
     CollectingSink sink;
-    compareRange(c.start, c.end, fa, fb, c.op, c.step, c.width, sink);
+    compareRange(c.start, c.end, fa, fb, c.op, c.step, c.width, c.highByteFirst, sink);
     EXPECT_EQ(sink.hits, bruteForce(a, b, c.width, c.op, c.start, c.end, c.step));
   }
 }
@@ -105,7 +105,7 @@ TEST(CompareRangeTest, ANarrowingComparisonLooksOnlyAtListedOffsets) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << operatorText(c.op) << " width=" << c.width << " step=" << c.step);
     ListSink sink(list);
-    compareRange(1, 1 << 30, fa, fb, c.op, c.step, c.width, sink);
+    compareRange(1, 1 << 30, fa, fb, c.op, c.step, c.width, false, sink);
     EXPECT_EQ(sink.hits, c.found);
   }
 }
@@ -122,8 +122,8 @@ TEST(CompareOperatorTest, AlternativeSpellingsNeedLameSigns) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);
-    EXPECT_EQ(compareOperator(c.word, true), c.lame);
-    EXPECT_EQ(compareOperator(c.word, false), c.strict);
+    EXPECT_EQ(operatorNamedBy(c.word, true), c.lame);
+    EXPECT_EQ(operatorNamedBy(c.word, false), c.strict);
   }
 }
 
@@ -163,9 +163,9 @@ TEST_F(CompareCommandTest, ExaminesOnlyValuesInsideBothFiles) {
   }
 }
 
-TEST_F(CompareCommandTest, ValuesAreSignedAndLowByteFirst) {
-  // Width 1: -1 < 1, 0 == 0, 0 < 1, -128 < 0. Width 2: 255 > 1, -32768 < 1
-  // (read high byte first they would be -256 < 256 and 128 > 1).
+TEST_F(CompareCommandTest, ValuesAreSignedAndLowByteFirstUnlessMotorola) {
+  // Width 1: -1 < 1, 0 == 0, 0 < 1, -128 < 0. Width 2: 255 > 1, -32768 < 1;
+  // read high byte first ("motorola") they are -256 < 256 and 128 < 256.
   openSave(1, std::string("\xff\x00\x00\x80", 4));
   openSave(2, std::string("\x01\x00\x01\x00", 4));
   const struct {
@@ -176,7 +176,9 @@ TEST_F(CompareCommandTest, ValuesAreSignedAndLowByteFirst) {
       {"compare 1 > 2 dataSize=1", {}},
       {"compare 1 < 2 dataSize=2 step=2", {2}},
       {"compare 1 > 2 dataSize=2 step=2", {0}},
-      {"compare 1 < 2 dataSize=2 step=2 motorola", {2}},
+      {"compare 1 < 2 dataSize=2 step=2 motorola", {0, 2}},
+      {"compare 1 > 2 dataSize=2 step=2 motorola", {}},
+      {"compare 1 < 2 dataSize=1 motorola", {0, 2, 3}},
       {"cmp 1 = 2 dataSize=1", {1}},
       {"comp 1 <> 2 dataSize=1", {0, 2, 3}},
       {"compare 1 => 2 dataSize=1", {1}},

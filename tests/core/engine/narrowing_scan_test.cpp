@@ -12,6 +12,7 @@
 #include "core/engine/compare.h"
 #include "core/engine/offset_sink.h"
 #include "core/engine/scan_sinks.h"
+#include "core/engine/scan_pass.h"
 #include "core/engine/search.h"
 #include "core/fake_frontend.h"
 #include "core/hex_file.h"
@@ -96,7 +97,7 @@ class NarrowingScanTest : public ::testing::Test {
     for (const auto& [shape, previous] : previousLists(static_cast<int32_t>(first.size()))) {
       SCOPED_TRACE(shape);
       auto fromScan = narrowed(previous, [&](OffsetRecorder& r) {
-        RecorderSink sink(r);
+        RecorderSink sink(r, frontend);
         ASSERT_TRUE(sink.restricted());
         scan(sink);
       });
@@ -149,7 +150,7 @@ TEST_F(NarrowingScanTest, CompareRecordsWhatTheWalkRecords) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c);
-    expectSameLists([&](OffsetSink& sink) { compareRange(c.start, c.end, f1, f2, c.op, c.step, c.width, sink); });
+    expectSameLists([&](OffsetSink& sink) { compareRange(c.start, c.end, f1, f2, c.op, c.step, c.width, c.highByteFirst, sink); });
   }
 }
 
@@ -158,7 +159,7 @@ TEST_F(NarrowingScanTest, OnlyOffsetsInsideTheRangeAndOnItsStepsAreExamined) {
   HexFile file(dir.file("ones").c_str());
   const std::string previous = test::recordBytes({2, 5, 9, 10, 20, 40, 99});
   auto lists = narrowed(previous, [&](OffsetRecorder& r) {
-    RecorderSink sink(r);
+    RecorderSink sink(r, frontend);
     scanForValue(file, reinterpret_cast<const uint8_t*>("\x01"), 1, 5, 40, 5, sink);
   });
   EXPECT_EQ(lists.first, test::recordBytes({5, 10, 20}));

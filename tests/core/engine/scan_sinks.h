@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "core/engine/compare.h"
@@ -11,11 +12,16 @@
 
 namespace brenmarrow::test {
 
-// Every offset reported, in the order reported.
+// Every offset reported, in the order reported, and the slices reported.
 class CollectingSink : public OffsetSink {
  public:
-  void add(int32_t off) override { hits.push_back(off); }
+  void addKept(const int32_t* offs, size_t count) override { hits.insert(hits.end(), offs, offs + count); }
+  bool sliceDone(int64_t done, int64_t total) override {
+    slices.push_back({done, total});
+    return true;
+  }
   std::vector<int32_t> hits;
+  std::vector<std::pair<int64_t, int64_t>> slices;
 };
 
 // Offers the offsets of a list as candidates, as a narrowing pass does, and
@@ -39,11 +45,12 @@ struct CompareCase {
   int width;
   int64_t start, end;
   int32_t step;
+  bool highByteFirst = false;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const CompareCase& c) {
   return out << "operator " << operatorText(c.op) << " width=" << c.width << " start=" << c.start << " end=" << c.end
-             << " step=" << c.step;
+             << " step=" << c.step << (c.highByteFirst ? " motorola" : "");
 }
 
 }  // namespace brenmarrow::test

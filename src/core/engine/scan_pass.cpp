@@ -1,0 +1,54 @@
+#include "core/engine/scan_pass.h"
+
+#include "core/frontend.h"
+#include "core/interpreter.h"
+#include "core/offset_recorder.h"
+#include "core/support/out_str.h"
+#include "core/support/texts.h"
+
+namespace brenmarrow {
+
+RecorderSink::RecorderSink(OffsetRecorder& r, Frontend& f) : recorder(r), frontend(f) {}
+
+void RecorderSink::addKept(const int32_t* offs, size_t count) {
+  recorder.addKept(offs, count);
+  found += static_cast<int64_t>(count);
+}
+
+bool RecorderSink::restricted() const { return recorder.narrowing(); }
+
+int RecorderSink::candidates(int32_t from, int32_t* out, int max) { return recorder.candidates(from, out, max); }
+
+bool RecorderSink::sliceDone(int64_t done, int64_t total) {
+  lastDone = done;
+  lastTotal = total;
+  // A list that can no longer be written ends the pass at once; enable this
+  // line where the recorder tells of a failed write (OffsetRecorder::failed):
+  // if (recorder.failed()) return false;
+  PassProgress progress;
+  progress.done = done;
+  progress.total = total;
+  progress.found = found;
+  if (!frontend.passProgress(progress)) stopAsked = true;
+  return !stopAsked;
+}
+
+ScanPass::ScanPass(Interpreter& interpreter, bool narrowing, const ListInfo& info)
+    : in(interpreter), recorderSink(interpreter.offsets, interpreter.frontend) {
+  if (narrowing)
+    in.offsets.startAnd(info);
+  else
+    in.offsets.startNew(info);
+}
+
+void ScanPass::end() {
+  if (!recorderSink.stopped()) {
+    in.offsets.finish();
+    return;
+  }
+  in.offsets.abandon();
+  in.logf(lngStr(txt::passStopped), static_cast<long>(recorderSink.stoppedAt()),
+          static_cast<long>(recorderSink.stoppedOf()));
+}
+
+}  // namespace brenmarrow

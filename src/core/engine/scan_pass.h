@@ -1,0 +1,58 @@
+// What search and compare share around their scans: the pass on the offset
+// lists, opened with what the list is made from, fed through a sink that
+// reports progress to the frontend, and ended either by finish or, when the
+// user stopped it, by abandon with a line in the log.
+#pragma once
+
+#include <cstdint>
+
+#include "core/engine/offset_sink.h"
+
+namespace brenmarrow {
+
+class Frontend;
+class Interpreter;
+class OffsetRecorder;
+struct ListInfo;
+
+// Hands a pass's hits to the offset lists and its progress to the frontend.
+class RecorderSink : public OffsetSink {
+ public:
+  RecorderSink(OffsetRecorder& recorder, Frontend& frontend);
+  void addKept(const int32_t* offs, size_t count) override;
+  bool restricted() const override;
+  int candidates(int32_t from, int32_t* out, int max) override;
+  bool sliceDone(int64_t done, int64_t total) override;
+
+  // The frontend asked to stop after the slice that ended at done of total.
+  bool stopped() const { return stopAsked; }
+  int64_t stoppedAt() const { return lastDone; }
+  int64_t stoppedOf() const { return lastTotal; }
+
+ private:
+  OffsetRecorder& recorder;
+  Frontend& frontend;
+  int64_t found = 0;
+  int64_t lastDone = 0;
+  int64_t lastTotal = 0;
+  bool stopAsked = false;
+};
+
+class ScanPass {
+ public:
+  // Opens a narrowing pass ("and") or a new list, made from info.
+  ScanPass(Interpreter& in, bool narrowing, const ListInfo& info);
+  ScanPass(const ScanPass&) = delete;
+  ScanPass& operator=(const ScanPass&) = delete;
+
+  OffsetSink& sink() { return recorderSink; }
+  // Keeps what the scan recorded, or, when it was stopped, puts both lists
+  // back as they were and says so.
+  void end();
+
+ private:
+  Interpreter& in;
+  RecorderSink recorderSink;
+};
+
+}  // namespace brenmarrow

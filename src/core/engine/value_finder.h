@@ -1,0 +1,43 @@
+// Finds the places of a byte pattern in the blocks of a scan. Rare values
+// are skipped to with a vector filter on their first and last byte (memchr
+// for a single byte); where hits or false starts turn out to be common, a
+// branch-free loop examines every position and keeps the hits by moving the
+// end of the hit list, which costs the same whatever the density.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace brenmarrow {
+
+class ValueFinder {
+ public:
+  // Blocks handed to find must stay readable this many bytes past their
+  // last value, so that the dense loop may load 8 bytes at every position.
+  static constexpr int padding = 8;
+
+  // The pattern's n (>= 1) bytes must outlive the finder.
+  ValueFinder(const uint8_t* pattern, int32_t n);
+
+  // Writes base + i, ascending, for each index i = first, first + step, ...
+  // below positions where the pattern stands in data, which holds
+  // positions + n - 1 bytes (and padding more that may be anything); out
+  // has room for one entry per examined index. Returns how many it wrote.
+  size_t find(const uint8_t* data, int64_t positions, int64_t first, int32_t step, int64_t base, int32_t* out);
+
+ private:
+  size_t findDense(const uint8_t* data, int64_t positions, int64_t from, int32_t step, int64_t base, int32_t* out) const;
+  // Stops at the first point where the dense loop would do better and
+  // leaves in resumeAt the index to go on from (positions when done).
+  size_t findSparse(const uint8_t* data, int64_t positions, int64_t first, int32_t step, int64_t base, int32_t* out,
+                    int64_t& resumeAt);
+  bool matchesAt(const uint8_t* at) const;
+
+  const uint8_t* pattern;
+  int32_t n;
+  uint64_t head = 0;      // the first (up to) 8 bytes of the pattern, as loaded
+  uint64_t headMask = 0;  // the bits of head that belong to the pattern
+  bool dense = false;     // the last block was dense: start the next one so
+};
+
+}  // namespace brenmarrow
