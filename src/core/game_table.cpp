@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/dialog_commands.h"
+#include "core/dialog_records.h"
 #include "core/support/atomic_file.h"
 #include "core/support/out_str.h"
 #include "core/support/texts.h"

@@ -21,7 +21,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/dialog_records.h"
 #include "core/support/ini_file.h"
 #include "core/support/xstr.h"
 
