@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/headless_frontend.h"
+#include "core/engine/open_command.h"
 #include "core/interpreter.h"
 #include "core/offset_recorder.h"
 #include "core/settings.h"
@@ -32,7 +33,7 @@ int runBatch(int argc, char** argv) {
   OffsetRecorder offsets(paths.offsetList, paths.previousOffsetList, frontend);
   Interpreter interpreter(frontend, offsets, settings);
 
-  for (int i = firstFile; i < argc; ++i) interpreter.execute(XStr("open ") + argv[i]);
+  for (int i = firstFile; i < argc; ++i) interpreter.execute(openLineFor(argv[i]));
 
   char* line = nullptr;
   size_t capacity = 0;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/engine/open_command.h"
 #include "core/interpreter.h"
 #include "core/settings.h"
 #include "core/support/check.h"
@@ -79,7 +80,7 @@ int runWindowed(int argc, char* argv[], const ProgramPaths& paths, const Setting
     if (settings.startUpOffsetViewer) offsetViewer->show();
     if (settings.startUpGameViewer) gameViewer->show();
 
-    for (int i = 1; i < argc; ++i) console->execute(XStr("open ") + argv[i]);
+    for (int i = 1; i < argc; ++i) console->execute(openLineFor(argv[i]));
 
     // Ready for a command at once.
     if (console->input->isShown() && !console->input->isWindowHidden())

@@ -12,13 +12,14 @@ namespace {
 constexpr wchar_t verticalLine = L'\u2502';  // the code-page-437 line 0xB3
 constexpr wchar_t houseSign = L'\u2302';     // the code-page-437 glyph of byte 127
 
+
+}  // namespace
+
 wchar_t shownChar(unsigned char c) {
   if (c == 127) return houseSign;
   if (c < 32 || c > 127) return L'.';
   return static_cast<wchar_t>(c);
 }
-
-}  // namespace
 
 int bytesPerRow(int viewWidth) { return (viewWidth - 12) / 4; }
 

@@ -28,6 +28,10 @@ int32_t topOffsetFor(int32_t barValue, const ScrollScale& scale, int bytesPerRow
 // The bar value whose step holds offset.
 int32_t barValueOf(int32_t offset, const ScrollScale& scale, int bytesPerRow);
 
+// The character column's glyph of a byte: itself for 32..126, the house
+// sign for 127, '.' for every other byte.
+wchar_t shownChar(unsigned char c);
+
 // One dump row, "%08lx: <hex> │ <chars>    ", cut at width columns. hexText
 // and charText are what HexFile::dumpLine produced; in the character text
 // byte 127 shows as ⌂ and every byte outside 32..127 as '.'.

@@ -23,7 +23,7 @@ class THexView final : public finalcut::FWidget {
  public:
   static constexpr int32_t maxTics = 30000;
 
-  THexView(std::unique_ptr<HexFile> file, finalcut::FScrollbar* bar, finalcut::FWidget* parent);
+  THexView(std::shared_ptr<HexFile> file, finalcut::FScrollbar* bar, finalcut::FWidget* parent);
   ~THexView() override;
 
   HexFile* fileOf() const { return file.get(); }
@@ -38,6 +38,9 @@ class THexView final : public finalcut::FWidget {
   // Sets the bar for the current view size and file length.
   void updateLayout();
 
+  // Called before every draw, to bring the file up to date with the disk.
+  std::function<void(HexFile&)> beforeDraw;
+
  protected:
   void draw() override;
   void onKeyPress(finalcut::FKeyEvent* ev) override;
@@ -51,7 +54,7 @@ class THexView final : public finalcut::FWidget {
   void onBarChanged();
   int pageSteps() const;
 
-  std::unique_ptr<HexFile> file;
+  std::shared_ptr<HexFile> file;
   finalcut::FScrollbar* bar;
   int32_t top = 0;       // file offset of the first shown row
   int32_t scale = 1;     // rows per bar step, at least 1
@@ -64,9 +67,9 @@ class THexView final : public finalcut::FWidget {
 
 class TFileWindow final : public finalcut::FDialog {
  public:
-  // number: the slot 1..9, or 0 for a window that commands cannot name.
-  // Opens (creating when missing) the named file for reading and writing.
-  TFileWindow(const XStr& name, int number, finalcut::FWidget* desktop);
+  // number: the slot 1..9, or 0 for a window that commands cannot name;
+  // file: the opened file, shown under name.
+  TFileWindow(const XStr& name, int number, std::shared_ptr<HexFile> file, finalcut::FWidget* desktop);
   ~TFileWindow() override;
 
   HexFile* fileOf() const { return hexView->fileOf(); }

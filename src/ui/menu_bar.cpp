@@ -1,9 +1,12 @@
 #include "ui/menu_bar.h"
 
+#include "core/support/texts.h"
+
 #include <algorithm>
 #include <vector>
 
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "ui/display_text.h"
 #include "ui/hotkey_text.h"
 #include "ui/mouse_position.h"
@@ -79,7 +82,12 @@ TMenuBar::TMenuBar(finalcut::FWidget* desktop, std::function<void(Command)> run)
            {113, cmWeb, nullptr}},
           run);
   addMenu(&file, {{3, cmOpenFile, "F3"}, {0, 0, nullptr}, {4, cmQuit, "Alt-X"}}, run);
-  addMenu(&commands, {{50, cmSearchDialog, "F7"}, {51, cmCompareDialog, "F4"}, {52, cmPutDialog, "Shift-F4"}}, run);
+  addMenu(&commands,
+          {{50, cmSearchDialog, "F7"},
+           {51, cmCompareDialog, "F4"},
+           {52, cmPutDialog, "Shift-F4"},
+           {txt::undoMenuEntry, cmUndo, nullptr}},
+          run);
   addMenu(&window,
           {{73, cmResize, "Ctrl-F5"},
            {7, cmZoom, "F5"},

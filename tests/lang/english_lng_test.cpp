@@ -85,6 +85,31 @@ const Expected kArgs[] = {
     {108, ""},    {109, ""},         {110, ""},        {111, ""},    {112, ""},
     {113, ""},
     // 120 to 159: opening files, slots that follow their file, put, backup and undo, compressed saves
+    {120, "%ld"},
+    {121, "%s"},
+    {122, "%s%ld%ld"},
+    {123, "%s"},
+    {124, "%s%ld%ld"},
+    {125, "%s%s"},
+    {126, "%s"},
+    {127, "%s"},
+    {128, "%s"},
+    {129, "%ld%s"},
+    {130, "%s%ld%s"},
+    {131, "%s"},
+    {132, "%s%ld%lx%s%s"},
+    {135, "%ld%ld%ld%ld"},
+    {136, "%ld%ld%lx%s"},
+    {137, "%ld%ld%s%s"},
+    {138, "%d"},
+    {139, "%s"},
+    {140, "%s%s"},
+    {141, "%s%s"},
+    {142, "%s%ld"},
+    {143, "%s%s"},
+    {144, "%ld%ld%lx%s%s"},
+    {145, "%s"},
+    {146, "%s"},
     // 160 to 199: offset lists: passes, counts, back, locks
     // 200 to 229: search and compare engines: drift, progress, values that do not fit
     // 230 to 259: program options, folders, signals
@@ -100,6 +125,7 @@ const std::set<int> kHotKeyTexts = {
     1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,  12,  14,  22,  49,  50,  51,  52,
     57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67,  68,  69,  70,  72,  73,  74,  76,
     77, 78, 96, 97, 98, 101, 102, 104, 105, 108, 109, 110, 111, 112, 113,
+    147,
 };
 
 // Texts shown in a message window, which shows only lines ended by a line feed.

@@ -112,19 +112,26 @@ void searchCommand(Interpreter& in, const CommandArgs& args) {
   HexFile* f = in.slotFile(args.a[1]);
   if (!f) return;
   DataValue v = parseData(args.a[2]);
+  if (refuseBeyond32Bits(v, args.a[2], in.frontend)) return;
   if (v.length == 0) {
     in.logf(lngStr(42), args.a[2]);
     return;
   }
-  in.logf(lngStr(43), static_cast<long>(v.length));
   if (!in.parseOptions(3)) return;
   Options& o = in.options;
-  shapeValue(v, o.optDataSize, o.optMotorola != 0);
+  reportMisfit(v, args.a[2], shapeValue(v, o.optDataSize, o.optMotorola != 0), in.frontend);
+  in.logf(lngStr(43), static_cast<long>(v.length));  // the size really searched for
 
+  // What the list is made from: a put at one of its offsets writes this width.
+  ListInfo info;
+  info.slot = args.a[1].asLong();
+  info.width = v.length;
+  info.motorola = o.optMotorola != 0;
+  info.fileLength = f->fileLen;
   if (o.optAnd)
-    in.offsets.startAnd();
+    in.offsets.startAnd(info);
   else
-    in.offsets.startNew();
+    in.offsets.startNew(info);
   // Exclusive end: the last offset at which the value still fits is examined.
   int64_t fullEnd = static_cast<int64_t>(f->fileLen) - v.length + 1;
   int64_t end = fullEnd;
