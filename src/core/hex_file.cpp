@@ -46,7 +46,8 @@ HexFile::~HexFile() {
   delete[] buffer;
 }
 
-void HexFile::open(const XStr& name) {
+void HexFile::open(const XStr& wanted) {
+  const XStr name = wanted;  // wanted may be this file's own name, cleared below
   close();
   fileName = "";
   chunkStart = -1;

@@ -37,6 +37,7 @@ TEST_F(InterpreterTest, TokenizeSplitsAtWhiteSpaceOutsideQuotes) {
       {"search 1 \"a\\\" b\"", {"search", "1", "\"a\\\" b\""}},
       {"x\"a b\"y z", {"x\"a b\"y", "z"}},
       {"open \"unclosed quote", {"open", "\"unclosed quote"}},
+      {"open \"ends in \\\\\" 2", {"open", "\"ends in \\\\\"", "2"}},
       {"", {}},
       {"   ", {}},
   };
