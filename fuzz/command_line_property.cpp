@@ -123,14 +123,13 @@ std::string runLine(const std::string& line, bool answerYes) {
   ::unlink(previous.c_str());
 
   std::string before[slotCount + 1];
-  std::unique_ptr<HexFile> files[slotCount + 1];
   RecordingFrontend frontend;
   frontend.answerYes = answerYes;
   for (int slot = 1; slot <= slotCount; ++slot) {
     before[slot] = slotContent(slot);
     if (!writeWholeFile(slotPath(slot), before[slot].data(), before[slot].size())) return "cannot write a slot file";
-    files[slot].reset(new HexFile(slotPath(slot).c_str()));
-    frontend.slots[slot] = files[slot].get();
+    int taken = 0;
+    frontend.fileSlots.open(slotPath(slot).c_str(), slot, taken);
   }
   Settings settings;
   OffsetRecorder offsets(current.c_str(), previous.c_str(), frontend);
@@ -142,13 +141,15 @@ std::string runLine(const std::string& line, bool answerYes) {
   std::string putBytes;
   bool writes = expectedPut(interpreter, putSlot, putOffset, putBytes) && answerYes;
   if (writes && putOffset > farthestCheckedOffset) return "";
+  // A put never makes a file longer.
+  if (writes && static_cast<size_t>(putOffset) + putBytes.size() > before[putSlot].size()) writes = false;
   int searchSlot = 0;
   std::string searchValue;
   bool searches = runsOnSlot(interpreter, "search", searchSlot) && valueOfLine(interpreter, 2, searchValue);
 
   interpreter.executeTyped(line.c_str());
   for (int slot = 1; slot <= slotCount; ++slot) {
-    files[slot].reset();
+    frontend.fileSlots.release(slot);
     std::string expected = writes && slot == putSlot ? withPut(before[slot], putOffset, putBytes) : before[slot];
     std::string after = readWholeFile(slotPath(slot));
     if (after != expected)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_slots.h"
 #include "core/frontend.h"
 
 namespace brenmarrow::fuzz {
@@ -19,15 +20,15 @@ class RecordingFrontend : public Frontend {
   }
   bool confirm(const XStr&) override { return answerYes; }
   void openFile(const XStr& name, int slot) override { opened.push_back(std::string(name.c_str()) + "@" + std::to_string(slot)); }
-  HexFile* fileOf(int slot) override { return slot >= 0 && slot < 10 ? slots[slot] : nullptr; }
-  void redrawSlot(int) override { ++redraws; }
+  FileSlots& slots() override { return fileSlots; }
+  void redrawFile(const HexFile&) override { ++redraws; }
   void showWindow(Window) override {}
   uint16_t screenMode() override { return mode; }
   void setScreenMode(uint16_t newMode) override { mode = newMode; }
   void quit() override { quitAsked = true; }
   void runSystem(const std::vector<XStr>& argv) override { systemRuns += argv.empty() ? 0 : 1; }
 
-  HexFile* slots[10] = {};
+  FileSlots fileSlots{*this};
   bool answerYes = true;
   std::vector<std::string> lines;
   std::vector<std::string> messages;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/headless_frontend.h"
+#include "core/engine/open_command.h"
 #include "core/input_lines.h"
 #include "core/interpreter.h"
 #include "core/offset_recorder.h"
@@ -41,7 +42,7 @@ int runBatch(const ProgramOptions& options) {
   OffsetRecorder offsets(paths.offsetList, paths.previousOffsetList, frontend);
   Interpreter interpreter(frontend, offsets, settings);
 
-  for (const std::string& file : options.files) interpreter.execute(XStr("open ") + file.c_str());
+  for (const std::string& file : options.files) interpreter.execute(openLineFor(file.c_str()));
 
   InputLines input(STDIN_FILENO);
   std::string line;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/open_command.h"
 #include "core/interpreter.h"
 #include "core/program_folders.h"
 #include "core/program_options.h"
@@ -94,7 +95,7 @@ int runWindowed(char* programName, const std::vector<std::string>& files, const 
     if (settings.startUpGameViewer) gameViewer->show();
 
     if (!folderFailure.empty()) application.log(folderFailure);
-    for (const std::string& file : files) console->execute(XStr("open ") + file.c_str());
+    for (const std::string& file : files) console->execute(openLineFor(file.c_str()));
 
     // Ready for a command at once; without the input line the keyboard goes
     // to the file last opened, else to a window that takes keys (the console

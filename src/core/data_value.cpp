@@ -3,8 +3,12 @@
 #include "core/data_value.h"
 
 #include <cstring>
+#include <string>
 
+#include "core/frontend.h"
 #include "core/support/check.h"
+#include "core/support/out_str.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
@@ -73,10 +77,19 @@ int numberWidth(const XStr& lowerWord, int64_t value) {
   return 1;
 }
 
+constexpr int64_t smallest32 = -2147483648LL;
+constexpr int64_t largest32 = 4294967295LL;
+
 DataValue parseNumberWord(const XStr& word) {
   DataValue v;
   int64_t value = 0;
   if (!readNumberWord(word.c_str(), value)) return v;
+  v.isNumber = true;
+  v.number = value;
+  if (value < smallest32 || value > largest32) {
+    v.beyond32Bits = true;
+    return v;
+  }
   uint32_t pattern = static_cast<uint32_t>(static_cast<uint64_t>(value));
   for (int i = 0; i < 4; ++i) v.bytes[i] = static_cast<uint8_t>(pattern >> (8 * i));
   v.length = numberWidth(word.toLower(), value);
@@ -91,7 +104,8 @@ DataValue::~DataValue() { delete[] bytes; }
 
 DataValue::DataValue(const DataValue& o) : bytes(nullptr) { takeCopyOf(o); }
 
-DataValue::DataValue(DataValue&& o) noexcept : bytes(o.bytes), length(o.length) {
+DataValue::DataValue(DataValue&& o) noexcept
+    : bytes(o.bytes), length(o.length), isNumber(o.isNumber), number(o.number), beyond32Bits(o.beyond32Bits) {
   o.bytes = nullptr;
   o.length = 0;
 }
@@ -106,6 +120,9 @@ DataValue& DataValue::operator=(DataValue&& o) noexcept {
     delete[] bytes;
     bytes = o.bytes;
     length = o.length;
+    isNumber = o.isNumber;
+    number = o.number;
+    beyond32Bits = o.beyond32Bits;
     o.bytes = nullptr;
     o.length = 0;
   }
@@ -118,6 +135,9 @@ void DataValue::takeCopyOf(const DataValue& o) {
   delete[] bytes;
   bytes = copy;
   length = o.length;
+  isNumber = o.isNumber;
+  number = o.number;
+  beyond32Bits = o.beyond32Bits;
 }
 
 bool readNumberWord(const char* s, int64_t& value) {
@@ -155,20 +175,55 @@ DataValue swapped(const DataValue& v) {
   return r;
 }
 
+bool fitsBytes(int64_t number, int n) {
+  if (n >= 8) return true;
+  const int64_t span = static_cast<int64_t>(1) << (8 * n);
+  return number >= -(span / 2) && number < span;
+}
+
 void resize(DataValue& v, int16_t n) {
   BM_CHECK(n>=1);
   int32_t room = roomFor(n);
   uint8_t* grown = zeroedBuffer(n);
-  int32_t kept = v.length < room ? v.length : room;
+  if (v.isNumber && v.number < 0) std::memset(grown, 0xff, room);
+  int32_t kept = v.length < n ? v.length : n;
   if (kept > 0) std::memcpy(grown, v.bytes, kept);
   delete[] v.bytes;
   v.bytes = grown;
   v.length = n;
 }
 
-void shapeValue(DataValue& v, int16_t dataSize, bool motorola) {
-  if (dataSize != 0 && dataSize != v.length) resize(v, dataSize);
+bool shapeValue(DataValue& v, int16_t dataSize, bool motorola) {
+  bool fits = true;
+  if (dataSize != 0 && dataSize != v.length) {
+    fits = dataSize > v.length;
+    resize(v, dataSize);
+  }
+  if (v.isNumber) fits = fitsBytes(v.number, v.length);
   if (motorola) v = swapped(v);
+  return fits;
+}
+
+XStr hexBytes(const uint8_t* bytes, int32_t count) {
+  static const char digits[] = "0123456789abcdef";
+  std::string text;
+  for (int32_t i = 0; i < count; ++i) {
+    if (i > 0) text += ' ';
+    text += digits[bytes[i] >> 4];
+    text += digits[bytes[i] & 15];
+  }
+  return XStr(text.c_str());
+}
+
+bool refuseBeyond32Bits(const DataValue& v, const XStr& word, Frontend& frontend) {
+  if (!v.beyond32Bits) return false;
+  frontend.log(XStr::format(lngStr(txt::valueBeyond32Bits), word));
+  return true;
+}
+
+void reportMisfit(const DataValue& v, const XStr& word, bool fits, Frontend& frontend) {
+  if (fits) return;
+  frontend.log(XStr::format(lngStr(txt::valueDoesNotFit), word, static_cast<long>(v.length), hexBytes(v.bytes, v.length)));
 }
 
 }  // namespace brenmarrow

@@ -20,6 +20,11 @@ class DataValue {
   // Invariant: bytes has room for at least max(4, length) bytes.
   uint8_t* bytes;
   int32_t length = 0;  // 0: the word gave no value
+  // A number word (not a quoted text), and its value.
+  bool isNumber = false;
+  int64_t number = 0;
+  // The word is a number outside -2147483648..4294967295 (length is 0).
+  bool beyond32Bits = false;
 
  private:
   void takeCopyOf(const DataValue& o);
@@ -31,13 +36,31 @@ class DataValue {
 // beyond the 64-bit range saturate. False when no digit could be read.
 bool readNumberWord(const char* word, int64_t& value);
 
+// The value of a data word; a number beyond 32 bits gives no bytes and sets
+// beyond32Bits.
 DataValue parseData(const XStr& word);
+// The number fits n bytes, read as signed or as unsigned.
+bool fitsBytes(int64_t number, int n);
 // Bytes reversed for a length of 2 or 4; any other length is copied as is.
 DataValue swapped(const DataValue& v);
-// Cuts bytes off the end or pads the end with zero bytes to n (>= 1) bytes.
+// Cuts bytes off the end, or pads the end to n (>= 1) bytes: a negative
+// number with 0xff bytes (its value stays), anything else with zero bytes.
 void resize(DataValue& v, int16_t n);
 // The value as a command's options ask for it: resized to dataSize bytes
-// (0 keeps its length), then swapped when motorola is set.
-void shapeValue(DataValue& v, int16_t dataSize, bool motorola);
+// (0 keeps its length), then swapped when motorola is set. False when the
+// bytes no longer hold the whole value (a number too large for the size, a
+// text cut short).
+bool shapeValue(DataValue& v, int16_t dataSize, bool motorola);
+
+// "40 e2 01 00": count bytes as the log shows them.
+XStr hexBytes(const uint8_t* bytes, int32_t count);
+
+class Frontend;
+// Logs that word is a number beyond 32 bits, which no command uses; true
+// when it was (the command then ends).
+bool refuseBeyond32Bits(const DataValue& v, const XStr& word, Frontend& frontend);
+// After shapeValue returned fits: logs, when the value did not fit, which
+// bytes will be used for word.
+void reportMisfit(const DataValue& v, const XStr& word, bool fits, Frontend& frontend);
 
 }  // namespace brenmarrow

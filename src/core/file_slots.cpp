@@ -1,16 +1,17 @@
-// Which slot a newly opened file takes, and the report of a file that
-// cannot be worked on.
+// The slot table: which slot a newly opened file takes, the opening of a
+// save (compressed or not), and the slots' following of their files on disk.
 #include "core/file_slots.h"
 
 #include "core/frontend.h"
-#include "core/hex_file.h"
+#include "core/gzip_save.h"
 #include "core/support/check.h"
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
 int chooseSlot(int requested, const bool* occupied, Frontend& frontend) {
-  // The open command rejects other numbers before any table is touched.
+  // The callers reject other numbers before any table is touched.
   BM_CHECK(requested>=0&&requested<slotTableSize);
   int candidate = lastSlot + 1;
   for (int slot = firstSlot; slot <= lastSlot; ++slot) {
@@ -31,11 +32,97 @@ int chooseSlot(int requested, const bool* occupied, Frontend& frontend) {
   return candidate;
 }
 
-void reportOpenedFile(const HexFile& file, Frontend& frontend) {
-  if (!file.tooLarge()) return;
-  frontend.log(XStr::format("\"%s\" is larger than 2147483647 bytes, too large for 32-bit offsets; "
-                            "it is not opened.",
-                            file.requestedName()));
+void loadSaveFile(HexFile& file, const XStr& name, Frontend& frontend, bool announce) {
+  file.open(name);
+  if (file.tooLarge()) {
+    frontend.log(XStr::format(lngStr(txt::tooLargeToOpen), name));
+    return;
+  }
+  if (!file.isOpen() || !startsLikeGzip(file.descriptor())) return;
+  Inflated plain = inflateToMemory(file.descriptor());
+  if (plain.descriptor < 0) {
+    frontend.log(XStr::format(lngStr(txt::gzipDamaged), name, plain.error));
+    return;
+  }
+  const long compressedLength = static_cast<long>(file.openedStamp().size);
+  file.useContent(plain.descriptor, static_cast<int32_t>(plain.length));
+  if (announce)
+    frontend.log(XStr::format(lngStr(txt::gzipOpened), name, compressedLength, static_cast<long>(plain.length)));
+}
+
+HexFile* Frontend::fileOf(int slot) { return slots().file(slot); }
+
+FileSlots::FileSlots(Frontend& fe) : frontend(fe) {}
+
+std::shared_ptr<HexFile> FileSlots::open(const XStr& name, int requested, int& slot) {
+  slot = 0;
+  if (requested < 0 || requested >= slotTableSize) {
+    frontend.log(XStr::format(lngStr(txt::noSuchSlot), static_cast<long>(requested)));
+    return nullptr;
+  }
+  bool occupied[slotTableSize];
+  for (int i = 0; i < slotTableSize; ++i) occupied[i] = files[i] != nullptr;
+  slot = chooseSlot(requested, occupied, frontend);
+  auto file = std::make_shared<HexFile>();
+  loadSaveFile(*file, name, frontend);
+  if (slot != 0) files[slot] = file;
+  return file;
+}
+
+HexFile* FileSlots::file(int slot) const {
+  if (slot < firstSlot || slot > lastSlot) return nullptr;
+  return files[slot].get();
+}
+
+int FileSlots::slotOf(const HexFile* file) const {
+  for (int slot = firstSlot; slot <= lastSlot; ++slot)
+    if (file && files[slot].get() == file) return slot;
+  return 0;
+}
+
+void FileSlots::release(int slot) {
+  if (slot >= firstSlot && slot <= lastSlot) files[slot].reset();
+}
+
+bool FileSlots::follow(HexFile& file) {
+  // A file that never opened (too large, no access) has nothing to follow.
+  if (!file.isOpen()) return true;
+  const XStr name = file.fileName;
+  const DiskStamp now = stampOf(name);
+  if (now == file.openedStamp()) return now.present;
+  if (!now.present) {
+    // Reported once: the stamp now says "not on disk" until it comes back.
+    frontend.log(XStr::format(lngStr(txt::fileVanished), name));
+    file.setOpenedStamp(now);
+    return false;
+  }
+  const long before = static_cast<long>(file.fileLen);
+  loadSaveFile(file, name, frontend);
+  frontend.log(XStr::format(lngStr(txt::fileChangedOnDisk), name, before, static_cast<long>(file.fileLen)));
+  frontend.redrawFile(file);
+  return true;
+}
+
+void FileSlots::refreshCopiesOf(const DiskStamp& before, HexFile& written) {
+  const DiskStamp after = stampOf(written.fileName);
+  for (int slot = firstSlot; slot <= lastSlot; ++slot) {
+    HexFile* f = files[slot].get();
+    if (!f || (f != &written && !f->openedStamp().sameFile(before))) continue;
+    if (f == &written || !f->decompressed()) {
+      // Same bytes through the descriptor: only the cache is behind.
+      f->forgetCache();
+      f->setOpenedStamp(after);
+    } else {
+      // Another decompressed copy: quiet, the write has been logged already.
+      loadSaveFile(*f, f->fileName, frontend, false);
+    }
+    frontend.redrawFile(*f);
+  }
+  if (slotOf(&written) == 0) {
+    written.forgetCache();
+    written.setOpenedStamp(after);
+    frontend.redrawFile(written);
+  }
 }
 
 }  // namespace brenmarrow

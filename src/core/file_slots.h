@@ -1,10 +1,16 @@
-// File slots: the numbers 1 to 9 by which commands name opened files.
+// File slots: the numbers 1 to 9 by which commands name opened files, and
+// the files behind them, which follow their file on disk.
 #pragma once
+
+#include <memory>
+
+#include "core/hex_file.h"
+#include "core/save_writes.h"
+#include "core/support/xstr.h"
 
 namespace brenmarrow {
 
 class Frontend;
-class HexFile;
 
 constexpr int firstSlot = 1;
 constexpr int lastSlot = 9;
@@ -16,8 +22,48 @@ constexpr int slotTableSize = 10;  // index 0 exists but is never filled
 // occupied has slotTableSize entries.
 int chooseSlot(int requested, const bool* occupied, Frontend& frontend);
 
-// Logs why a just opened file cannot be worked on (too large for 32-bit
-// offsets); nothing for an ordinary file.
-void reportOpenedFile(const HexFile& file, Frontend& frontend);
+// Opens the file at name into file: a gzip save is served decompressed. Logs
+// what the user must know: a file too large for 32-bit offsets (not
+// opened), a compressed save and both its sizes (unless announce is false),
+// a damaged one (raw bytes).
+void loadSaveFile(HexFile& file, const XStr& name, Frontend& frontend, bool announce = true);
+
+// The files of the slots of one run, shared by both programs and the tests.
+// A window without a slot holds its file alone; the table holds the files
+// commands can name.
+class FileSlots {
+ public:
+  explicit FileSlots(Frontend& frontend);
+
+  // Opens name for a slot: requested 1..9, or 0 for the first free one. A
+  // number outside 0..9 is refused with a log line (null, slot 0). Otherwise
+  // the file is opened (a missing one is created) even when no slot is
+  // left, as a window shows it without a number; slot tells which it took.
+  std::shared_ptr<HexFile> open(const XStr& name, int requested, int& slot);
+  // The file of slot 1..9, or null for a free slot or a number outside.
+  HexFile* file(int slot) const;
+  // The slot holding file, or 0.
+  int slotOf(const HexFile* file) const;
+  // Frees the slot (its window was closed).
+  void release(int slot);
+
+  // Compares the file at file's name with what was opened (one stat). A
+  // changed file is read again, logged with its old and new sizes and
+  // redrawn; a vanished one is logged once and keeps its bytes. False while
+  // the file is not on disk.
+  bool follow(HexFile& file);
+  // After a write through written into the file that had stamp before:
+  // written and every slot on that same file show the new bytes (redrawn,
+  // without a log line) and take the file's new stamp.
+  void refreshCopiesOf(const DiskStamp& before, HexFile& written);
+
+  // The writes of this run into the files: backups and undo.
+  SaveWrites& writes() { return saveWrites; }
+
+ private:
+  Frontend& frontend;
+  std::shared_ptr<HexFile> files[slotTableSize];
+  SaveWrites saveWrites{*this, frontend};
+};
 
 }  // namespace brenmarrow

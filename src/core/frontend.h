@@ -10,6 +10,7 @@
 
 namespace brenmarrow {
 
+class FileSlots;
 class HexFile;
 
 // Message window placement flags.
@@ -45,10 +46,16 @@ class Frontend {
   // Opens a file into a slot: slot 0 means the next free one, an empty name
   // asks the user for one. Reports every outcome itself.
   virtual void openFile(const XStr& name, int slot) = 0;
+  // The files of the slots.
+  virtual FileSlots& slots() = 0;
   // The file shown in slot 1..9, or null when the slot holds none.
-  virtual HexFile* fileOf(int slot) = 0;
-  // The slot's window shows the file's bytes anew (after a put).
-  virtual void redrawSlot(int slot) = 0;
+  HexFile* fileOf(int slot);
+  // The slot of the file window that has (or last had) the focus; 0 when
+  // there is none.
+  virtual int currentSlot() { return 0; }
+  // Every window showing file shows its bytes anew (after a put, or when
+  // the file changed on disk).
+  virtual void redrawFile(const HexFile& file) = 0;
 
   virtual void showWindow(Window window) = 0;
   virtual uint16_t screenMode() = 0;

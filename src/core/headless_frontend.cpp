@@ -6,41 +6,54 @@
 #include "core/program_info.h"
 #include "core/stop_signals.h"
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
+
+namespace {
+
+// Writes count bytes as text a terminal shows as it is: printable ASCII
+// and line feeds raw, every other byte (a save's bytes >= 0x80, control
+// bytes) as \xNN, so that nothing is misread as a character or a terminal
+// command.
+void writeEscaped(const char* text, size_t count, std::FILE* out) {
+  for (size_t i = 0; i < count; ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\n' || (c >= 0x20 && c < 0x7f))
+      std::fputc(c, out);
+    else
+      std::fprintf(out, "\\x%02x", c);
+  }
+}
+
+}  // namespace
 
 HeadlessFrontend::HeadlessFrontend(std::FILE* output, bool answerYes) : out(output), yes(answerYes) {}
 
 void HeadlessFrontend::log(const XStr& line) {
-  std::fwrite(line.c_str(), 1, line.size(), out);
+  writeEscaped(line.c_str(), line.size(), out);
   std::fputc('\n', out);
 }
 
 void HeadlessFrontend::message(const XStr& text, const XStr& title, int) {
   log(title);
   const char* lastLineFeed = std::strrchr(text.c_str(), '\n');
-  if (lastLineFeed) std::fwrite(text.c_str(), 1, lastLineFeed - text.c_str() + 1, out);
+  if (lastLineFeed) writeEscaped(text.c_str(), lastLineFeed - text.c_str() + 1, out);
 }
 
-bool HeadlessFrontend::confirm(const XStr&) { return yes; }
+bool HeadlessFrontend::confirm(const XStr& question) {
+  log(question);
+  if (!yes) log(lngStr(txt::batchAnswersNo));
+  return yes;
+}
 
 void HeadlessFrontend::openFile(const XStr& name, int slot) {
   if (name.empty()) return;  // the file dialog counts as cancelled
-  bool occupied[slotTableSize];
-  for (int i = 0; i < slotTableSize; ++i) occupied[i] = slots[i] != nullptr;
-  int chosen = chooseSlot(slot, occupied, *this);
-  // Opened even without a slot, as a window would be: a missing file is created.
-  std::unique_ptr<HexFile> file(new HexFile(name));
-  reportOpenedFile(*file, *this);
-  if (chosen != 0) slots[chosen] = std::move(file);
+  // Opened even without a slot, as a window would be: a missing file is
+  // created. Without a window to show it, a file without a slot is let go.
+  int taken = 0;
+  fileSlots.open(name, slot, taken);
 }
-
-HexFile* HeadlessFrontend::fileOf(int slot) {
-  if (slot < firstSlot || slot > lastSlot) return nullptr;
-  return slots[slot].get();
-}
-
-void HeadlessFrontend::redrawSlot(int) {}
 
 void HeadlessFrontend::showWindow(Window window) {
   if (window == Window::About) message(aboutText(), lngStr(19), msgCentered);

@@ -1,11 +1,11 @@
 // A frontend without a screen, for brenmarrow-batch and the tests: log lines
-// and message windows become lines of an output stream, the put question
-// gets a fixed answer, the file dialog counts as cancelled, and what only
+// and message windows become lines of an output stream (bytes a terminal
+// would misread written as escapes), a question is logged with its fixed
+// answer, the file dialog counts as cancelled, and what only
 // acts on the screen does nothing.
 #pragma once
 
 #include <cstdio>
-#include <memory>
 
 #include "core/file_slots.h"
 #include "core/frontend.h"
@@ -25,8 +25,8 @@ class HeadlessFrontend : public Frontend {
   bool confirm(const XStr& question) override;
 
   void openFile(const XStr& name, int slot) override;
-  HexFile* fileOf(int slot) override;
-  void redrawSlot(int slot) override;
+  FileSlots& slots() override { return fileSlots; }
+  void redrawFile(const HexFile&) override {}
 
   // The about window is a message window; the others are screen only.
   void showWindow(Window window) override;
@@ -44,7 +44,7 @@ class HeadlessFrontend : public Frontend {
   bool yes;
   bool quitAsked = false;
   uint16_t mode = 0x0003 | smFont8x8;  // colour, 80 columns, many lines
-  std::unique_ptr<HexFile> slots[slotTableSize];
+  FileSlots fileSlots{*this};
 };
 
 }  // namespace brenmarrow

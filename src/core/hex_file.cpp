@@ -3,6 +3,7 @@
 #include "core/hex_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,7 +18,23 @@ namespace {
 constexpr int64_t largestOffset = 2147483647;
 const char hexDigits[] = "0123456789abcdef";
 
+DiskStamp stampFrom(const struct stat& st) {
+  DiskStamp s;
+  s.present = true;
+  s.device = static_cast<uint64_t>(st.st_dev);
+  s.inode = static_cast<uint64_t>(st.st_ino);
+  s.size = static_cast<int64_t>(st.st_size);
+  s.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return s;
+}
+
 }  // namespace
+
+DiskStamp stampOf(const XStr& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return DiskStamp();
+  return stampFrom(st);
+}
 
 HexFile::HexFile(const XStr& name) : buffer(new uint8_t[chunkLength]) {
   std::memset(buffer, 0, chunkLength);
@@ -29,7 +46,8 @@ HexFile::~HexFile() {
   delete[] buffer;
 }
 
-void HexFile::open(const XStr& name) {
+void HexFile::open(const XStr& wanted) {
+  const XStr name = wanted;  // wanted may be this file's own name, cleared below
   close();
   fileName = "";
   chunkStart = -1;
@@ -37,6 +55,8 @@ void HexFile::open(const XStr& name) {
   requested = name;
   fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return;
+  struct stat st;
+  opened = ::fstat(fd, &st) == 0 ? stampFrom(st) : DiskStamp();
   off_t end = ::lseek(fd, 0, SEEK_END);
   if (end > largestOffset) {
     // 32-bit offsets would wrap: the file counts as not opened at all.
@@ -53,6 +73,16 @@ void HexFile::close() {
   if (fd >= 0) ::close(fd);
   fd = -1;
   chunkStart = -1;
+  opened = DiskStamp();
+  isDecompressed = false;
+}
+
+void HexFile::useContent(int content, int32_t length) {
+  if (fd >= 0) ::close(fd);
+  fd = content;
+  fileLen = length;
+  chunkStart = -1;
+  isDecompressed = true;
 }
 
 void HexFile::loadChunk(int32_t offset, int32_t count) {

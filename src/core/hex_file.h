@@ -8,6 +8,26 @@
 
 namespace brenmarrow {
 
+// What one stat of a path tells about the file there: enough to see that a
+// game replaced it (new inode) or rewrote it in place (size, time).
+struct DiskStamp {
+  bool present = false;
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t modifiedNs = 0;
+
+  bool sameFile(const DiskStamp& o) const { return present && o.present && device == o.device && inode == o.inode; }
+  bool operator==(const DiskStamp& o) const {
+    return present == o.present && device == o.device && inode == o.inode && size == o.size &&
+           modifiedNs == o.modifiedNs;
+  }
+  bool operator!=(const DiskStamp& o) const { return !(*this == o); }
+};
+
+// The stamp of the file at path now (present false when there is none).
+DiskStamp stampOf(const XStr& path);
+
 class HexFile {
  public:
   static constexpr int32_t chunkLength = 8192;
@@ -42,6 +62,19 @@ class HexFile {
   const XStr& requestedName() const { return requested; }
   // For block scans that bypass the chunk cache; -1 while closed.
   int descriptor() const { return fd; }
+  // The next read goes to the descriptor again: the one way to see bytes
+  // written behind the cache's back.
+  void forgetCache() { chunkStart = -1; }
+
+  // The file on disk as it was when it was opened (or last written).
+  const DiskStamp& openedStamp() const { return opened; }
+  void setOpenedStamp(const DiskStamp& s) { opened = s; }
+  // Serves the bytes of content (a decompressed copy the object now owns,
+  // length bytes) in place of the file's own; the name and the stamp still
+  // tell the file on disk.
+  void useContent(int content, int32_t length);
+  // The bytes served are a decompressed copy of the file on disk.
+  bool decompressed() const { return isDecompressed; }
 
   XStr fileName;
   int32_t fileLen = 0;
@@ -56,6 +89,8 @@ class HexFile {
 
   int fd = -1;
   uint8_t* buffer;
+  DiskStamp opened;
+  bool isDecompressed = false;
   bool refusedTooLarge = false;
   XStr requested;
 };

@@ -13,13 +13,14 @@ constexpr wchar_t houseSign = L'\u2302';     // the code-page-437 glyph of byte 
 constexpr int offsetColumns = 10;            // "%08lx: "
 const char hexDigits[] = "0123456789abcdef";
 
+
+}  // namespace
+
 wchar_t shownChar(unsigned char c) {
   if (c == 127) return houseSign;
   if (c < 32 || c > 127) return L'.';
   return static_cast<wchar_t>(c);
 }
-
-}  // namespace
 
 int bytesPerRow(int viewWidth) { return (viewWidth - 12) / 4; }
 

@@ -25,6 +25,10 @@ int32_t barSteps(int64_t lastTop);
 int32_t barValueOfRow(int64_t row, int64_t lastTop);
 int64_t rowOfBarValue(int32_t value, int64_t lastTop);
 
+// The character column's glyph of a byte: itself for 32..126, the house
+// sign for 127, '.' for every other byte.
+wchar_t shownChar(unsigned char c);
+
 // Columns (0-based) of byte i of a row: its two hex digits start at
 // hexColumn, its character stands at charColumn.
 int hexColumn(int byteIndex);

@@ -70,8 +70,15 @@ void Interpreter::tokenize(const XStr& line) {
     if (i >= length) break;
     int begin = i;
     bool quoted = false;
-    for (; i < length && (quoted || !isWhiteSpace(text[i])); ++i)
-      if (text[i] == '"' && !(i > 0 && text[i - 1] == '\\')) quoted = !quoted;
+    // Inside double quotes blanks belong to the word and a backslash takes
+    // the next character as it is (\" is a quote that does not close).
+    for (; i < length && (quoted || !isWhiteSpace(text[i])); ++i) {
+      if (quoted && text[i] == '\\' && i + 1 < length) {
+        ++i;
+        continue;
+      }
+      if (text[i] == '"' && (quoted || !(i > 0 && text[i - 1] == '\\'))) quoted = !quoted;
+    }
     words[wordCount++] = line.substr(begin, i - begin);
   }
   for (int w = wordCount; w < maxWords; ++w) words[w] = XStr();
@@ -184,6 +191,9 @@ HexFile* Interpreter::slotFile(const XStr& word) {
     logf(lngStr(37), n, word);
     return nullptr;
   }
+  lastNamedSlot = n;
+  // A game may have rewritten or replaced the save since it was opened.
+  frontend.slots().follow(*f);
   logf(lngStr(38), n, word, f->fileName, static_cast<long>(f->fileLen));
   return f;
 }

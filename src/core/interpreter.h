@@ -67,6 +67,8 @@ class Interpreter {
   XStr words[maxWords];
   int16_t wordCount = 0;
   int16_t helpAsked = 0;
+  // The slot the last command named, 0 before any.
+  int lastNamedSlot = 0;
   Options options;
 };
 

@@ -57,6 +57,7 @@ Settings readSettings(const IniFile& ini) {
   s.lameSigns = flag(ini, "LameSigns");
   s.confirmPut = flag(ini, "ConfirmPut");
   s.confirmDel = flag(ini, "ConfirmDel");
+  s.backup = flag(ini, "Backup");
   s.startUpOffsetViewer = flag(ini, "StartUpOffsetViewer");
   s.startUpGameViewer = flag(ini, "StartUpGameViewer");
   s.startUpConsoleInput = flag(ini, "StartUpConsoleInput");

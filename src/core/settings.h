@@ -12,6 +12,8 @@ struct Settings {
   bool lameSigns = true;
   bool confirmPut = true;
   bool confirmDel = true;
+  // Copy a save to NAME.bak before the first put into it in a run.
+  bool backup = true;
   bool startUpOffsetViewer = true;
   bool startUpGameViewer = true;
   bool startUpConsoleInput = true;

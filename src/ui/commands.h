@@ -38,5 +38,6 @@ constexpr Command cmPutDialog = 2011;
 constexpr Command cmCredits = 2016;
 constexpr Command cmWeb = 2017;
 constexpr Command cmMail = 2018;
+constexpr Command cmUndo = 2019;
 
 }  // namespace brenmarrow

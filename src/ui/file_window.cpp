@@ -28,7 +28,7 @@ constexpr int readPiece = 4096;
 
 // ---------------------------------------------------------------- THexView
 
-THexView::THexView(std::unique_ptr<HexFile> f, finalcut::FScrollbar* scrollBar, finalcut::FWidget* parent)
+THexView::THexView(std::shared_ptr<HexFile> f, finalcut::FScrollbar* scrollBar, finalcut::FWidget* parent)
     : FWidget{parent}, file(std::move(f)), bar(scrollBar) {
   bar->setMinimum(0);
   bar->setMaximum(0);
@@ -110,6 +110,7 @@ void THexView::onBarChanged() {
 }
 
 void THexView::draw() {
+  if (beforeDraw) beforeDraw(*file);
   updateLayout();
   setColor(getForegroundColor(), getBackgroundColor());
   const int width = static_cast<int>(getWidth());
@@ -195,7 +196,8 @@ bool THexView::event(finalcut::FEvent* ev) {
 
 // ------------------------------------------------------------- TFileWindow
 
-TFileWindow::TFileWindow(const XStr& fileNameText, int number, finalcut::FWidget* desktop)
+TFileWindow::TFileWindow(const XStr& fileNameText, int number, std::shared_ptr<HexFile> file,
+                         finalcut::FWidget* desktop)
     : FDialog{desktop}, fileName(fileNameText), slot(number) {
   const XStr title = number > 0 ? XStr::format("%d %s", number, fileName) : fileName;
   setText(finalcut::FString{title.c_str()});
@@ -203,7 +205,7 @@ TFileWindow::TFileWindow(const XStr& fileNameText, int number, finalcut::FWidget
   setForegroundColor(attrForeground(blueWindowFrame));
   setBackgroundColor(attrBackground(blueWindowFrame));
   vbar = new finalcut::FScrollbar{finalcut::Orientation::Vertical, this};
-  hexView = new THexView{std::make_unique<HexFile>(fileName), vbar, this};
+  hexView = new THexView{std::move(file), vbar, this};
   hexView->setForegroundColor(attrForeground(blueWindowText));
   hexView->setBackgroundColor(attrBackground(blueWindowText));
   windowList().add(this, number);

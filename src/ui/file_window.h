@@ -25,7 +25,7 @@ namespace brenmarrow {
 // only follows the row shown.
 class THexView final : public finalcut::FWidget {
  public:
-  THexView(std::unique_ptr<HexFile> file, finalcut::FScrollbar* bar, finalcut::FWidget* parent);
+  THexView(std::shared_ptr<HexFile> file, finalcut::FScrollbar* bar, finalcut::FWidget* parent);
   ~THexView() override;
 
   HexFile* fileOf() const { return file.get(); }
@@ -37,6 +37,9 @@ class THexView final : public finalcut::FWidget {
 
   // Sets the bar for the current view size and file length.
   void updateLayout();
+
+  // Called before every draw, to bring the file up to date with the disk.
+  std::function<void(HexFile&)> beforeDraw;
 
  protected:
   void draw() override;
@@ -60,7 +63,7 @@ class THexView final : public finalcut::FWidget {
   void drawRow(int y, int64_t offset, int bytes, int width);
   void drawMark(int y, int64_t offset, int inside, int bytes, const std::wstring& row);
 
-  std::unique_ptr<HexFile> file;
+  std::shared_ptr<HexFile> file;
   finalcut::FScrollbar* bar;
   int64_t topRow = 0;    // the first row shown
   int rowBytes = 0;      // bytes per row topRow counts in; 0 until the view is wide enough
@@ -72,9 +75,9 @@ class THexView final : public finalcut::FWidget {
 
 class TFileWindow final : public finalcut::FDialog {
  public:
-  // number: the slot 1..9, or 0 for a window that commands cannot name.
-  // Opens (creating when missing) the named file for reading and writing.
-  TFileWindow(const XStr& name, int number, finalcut::FWidget* desktop);
+  // number: the slot 1..9, or 0 for a window that commands cannot name;
+  // file: the opened file, shown under name.
+  TFileWindow(const XStr& name, int number, std::shared_ptr<HexFile> file, finalcut::FWidget* desktop);
   ~TFileWindow() override;
 
   HexFile* fileOf() const { return hexView->fileOf(); }

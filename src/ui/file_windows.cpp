@@ -40,56 +40,47 @@ FileWindowTable::~FileWindowTable() {
   for (TFileWindow* win : open) {
     win->focused = nullptr;
     win->gone = nullptr;
+    win->view()->beforeDraw = nullptr;
   }
 }
 
-HexFile* FileWindowTable::fileOf(int slot) const {
-  TFileWindow* win = window(slot);
-  return win ? win->fileOf() : nullptr;
-}
+HexFile* FileWindowTable::fileOf(int slot) const { return frontend.slots().file(slot); }
 
 TFileWindow* FileWindowTable::window(int slot) const {
   if (slot < firstSlot || slot > lastSlot) return nullptr;
   return wins[slot];
 }
 
-void FileWindowTable::redrawSlot(int slot) {
-  TFileWindow* win = window(slot);
-  if (!win) return;
-  win->fileOf()->chunkStart = -1;  // the cache does not follow writes
-  win->view()->redraw();
+void FileWindowTable::redrawFile(const HexFile& file) {
+  for (TFileWindow* win : open)
+    if (win->fileOf() == &file) win->view()->redraw();
 }
 
-bool FileWindowTable::select(int slot) {
-  TFileWindow* win = window(slot);
-  if (!win) return false;
-  win->activate();
-  return true;
+void FileWindowTable::follow(HexFile& file) {
+  // The redraw of a changed file draws again: that draw needs no check.
+  if (following) return;
+  following = true;
+  frontend.slots().follow(file);
+  following = false;
 }
 
 void FileWindowTable::openFile(const XStr& requestedName, int slot) {
-  if (slot < 0 || slot >= slotTableSize) {
-    frontend.log(XStr::format("There is no file slot %d; give 1 to 9, or 0 for the next free one.", slot));
-    return;
-  }
   XStr name = requestedName;
-  if (name.empty()) {
+  if (name.empty() && slot >= 0 && slot < slotTableSize) {
     name = askFileName();
     if (name.empty()) return;
   }
   const int dx = randomBelow(shiftRight);
   const int dy = randomBelow(shiftDown);
-  bool occupied[slotTableSize] = {};
-  for (int i = 0; i < slotTableSize; ++i) occupied[i] = wins[i] != nullptr;
-  const int number = chooseSlot(slot, occupied, frontend);
+  int number = 0;
+  std::shared_ptr<HexFile> file = frontend.slots().open(name, slot, number);
+  if (!file) return;
 
-  auto* win = new TFileWindow{name, number, desktop};  // owned by the desktop
+  auto* win = new TFileWindow{name, number, std::move(file), desktop};  // owned by the desktop
   placeWindow(*win, Rect{dx, dy, windowWidth, windowHeight}, desktopWidthOf(desktop), desktopHeightOf(desktop));
   adopt(win);
   win->activate();
   currentWin = number;
-  reportOpenedFile(*win->fileOf(), frontend);
-  if (windowOpened) windowOpened(win);
 }
 
 XStr FileWindowTable::askFileName() {
@@ -104,14 +95,22 @@ XStr FileWindowTable::askFileName() {
 void FileWindowTable::adopt(TFileWindow* win) {
   open.push_back(win);
   if (win->number() != 0) wins[win->number()] = win;
-  win->focused = [this](TFileWindow& w) { currentWin = w.number(); };
+  win->focused = [this](TFileWindow& w) {
+    currentWin = w.number();
+    follow(*w.fileOf());
+  };
+  win->view()->beforeDraw = [this](HexFile& file) { follow(file); };
   win->gone = [this](TFileWindow& w) { forget(w); };
 }
 
 void FileWindowTable::forget(TFileWindow& win) {
   open.erase(std::remove(open.begin(), open.end(), &win), open.end());
-  for (int i = 0; i < slotTableSize; ++i)
-    if (wins[i] == &win) wins[i] = nullptr;
+  for (int i = 0; i < slotTableSize; ++i) {
+    if (wins[i] != &win) continue;
+    wins[i] = nullptr;
+    frontend.slots().release(i);
+  }
+  win.view()->beforeDraw = nullptr;
   if (currentWin == win.number()) currentWin = 0;
   win.focused = nullptr;
   if (windowGone) windowGone(&win);

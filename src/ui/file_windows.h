@@ -1,5 +1,6 @@
-// The file slot table: which file window each slot 1..9 names, the slot of
-// the window that last had the focus, and the opening of files into slots.
+// The file windows of the slots: which window shows each slot 1..9 (the
+// files themselves are the core's FileSlots), the slot of the window that
+// last had the focus, and the opening of files into windows.
 #pragma once
 
 #include <functional>
@@ -29,20 +30,15 @@ class FileWindowTable {
   void openFile(const XStr& name, int slot);
   // The file of slot 1..9, or null for a free slot or a number outside.
   HexFile* fileOf(int slot) const;
-  // Shows the slot's bytes anew (after a put); nothing for a free slot.
-  void redrawSlot(int slot);
+  // Every window showing file shows its bytes anew.
+  void redrawFile(const HexFile& file);
   // The window of slot 1..9, or null.
   TFileWindow* window(int slot) const;
   // The window of currentWin, or null.
   TFileWindow* currentWindow() const { return window(currentWin); }
-  // Brings the slot's window to the front and focuses it (Alt-digit);
-  // false when the slot is free.
-  bool select(int slot);
 
-  // Called with each new file window (numbered or not) once it is shown,
-  // and when it is closed or destroyed; the window must not be used after
-  // windowGone returns.
-  std::function<void(TFileWindow*)> windowOpened;
+  // Called when a file window is closed or destroyed; the window must not
+  // be used after it returns.
   std::function<void(TFileWindow*)> windowGone;
   // Runs a modal dialog to its end (the file-open dialog); a plain exec()
   // while it is unset.
@@ -59,10 +55,12 @@ class FileWindowTable {
   XStr askFileName();
   void adopt(TFileWindow* win);
   void forget(TFileWindow& win);
+  void follow(HexFile& file);
 
   finalcut::FWidget* desktop;
   Frontend& frontend;
   std::vector<TFileWindow*> open;  // every live window, numbered or not
+  bool following = false;          // a follow is redrawing windows
 };
 
 }  // namespace brenmarrow

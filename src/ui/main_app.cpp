@@ -73,11 +73,8 @@ void TMainApp::attach(TConsole* theConsole, FileWindowTable* fileWindows, TOffse
   offsets = offsetViewer;
   games = gameViewer;
   if (files) {
-    files->windowOpened = [](TFileWindow* w) { windowList().add(w, w->number()); };
-    files->windowGone = [](TFileWindow* w) {
-      windowList().remove(w);
-      windowList().focusAfterHide(w);
-    };
+    // A file window joins and leaves the window list itself.
+    files->windowGone = [](TFileWindow* w) { windowList().focusAfterHide(w); };
     files->execDialog = [this](finalcut::FDialog& d) { return execDialog(d); };
   }
   if (offsets) {
@@ -155,6 +152,9 @@ void TMainApp::handleCommand(Command command) {
     case cmPutDialog:
       if (putDialog) putDialog(XStr());
       break;
+    case cmUndo:
+      execute("undo");
+      break;
     case cmCredits:
       execute("show creditz");
       break;
@@ -210,10 +210,10 @@ void TMainApp::openFile(const XStr& name, int slot) {
   files->openFile(name, slot);
 }
 
-HexFile* TMainApp::fileOf(int slot) { return files ? files->fileOf(slot) : nullptr; }
+int TMainApp::currentSlot() { return files ? files->currentWin : 0; }
 
-void TMainApp::redrawSlot(int slot) {
-  if (files) files->redrawSlot(slot);
+void TMainApp::redrawFile(const HexFile& file) {
+  if (files) files->redrawFile(file);
 }
 
 void TMainApp::showWindow(Window window) {

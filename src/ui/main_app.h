@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/file_slots.h"
 #include "core/frontend.h"
 #include "core/support/xstr.h"
 #include "ui/commands.h"
@@ -89,8 +90,9 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   void message(const XStr& text, const XStr& title = "Request", int placement = 0) override;
   bool confirm(const XStr& question) override;
   void openFile(const XStr& name, int slot) override;
-  HexFile* fileOf(int slot) override;
-  void redrawSlot(int slot) override;
+  FileSlots& slots() override { return fileSlots; }
+  int currentSlot() override;
+  void redrawFile(const HexFile& file) override;
   void showWindow(Window window) override;
   uint16_t screenMode() override { return mode; }
   void setScreenMode(uint16_t newMode) override;
@@ -121,6 +123,7 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   TStatusLine* statusLine = nullptr;
   TConsole* console = nullptr;
   FileWindowTable* files = nullptr;
+  FileSlots fileSlots{*this};
   TOffsetViewer* offsets = nullptr;
   TGameViewer* games = nullptr;
   std::unique_ptr<TPassProgress> progress;  // once the desktop exists

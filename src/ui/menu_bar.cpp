@@ -1,9 +1,12 @@
 #include "ui/menu_bar.h"
 
+#include "core/support/texts.h"
+
 #include <algorithm>
 #include <vector>
 
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "ui/display_text.h"
 #include "ui/hotkey_text.h"
 #include "ui/key_bindings.h"
@@ -77,7 +80,7 @@ TMenuBar::TMenuBar(finalcut::FWidget* desktop, std::function<void(Command)> run)
           {{72, cmVideo}, {0, 0}, {1, cmAbout}, {109, cmCredits}, {112, cmMail}, {113, cmWeb}},
           run);
   addMenu(&file, {{3, cmOpenFile}, {0, 0}, {4, cmQuit}}, run);
-  addMenu(&commands, {{50, cmSearchDialog}, {51, cmCompareDialog}, {52, cmPutDialog}}, run);
+  addMenu(&commands, {{50, cmSearchDialog}, {51, cmCompareDialog}, {52, cmPutDialog}, {txt::undoMenuEntry, cmUndo}}, run);
   addMenu(&window,
           {{73, cmResize},
            {7, cmZoom},

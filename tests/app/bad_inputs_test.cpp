@@ -331,7 +331,7 @@ const std::vector<BadInput>& badInputs() {
          s.kept = ini;
        },
        // No -y: only ConfirmPut = no lets the put write.
-       {"{dir}/hero.sav"}, "put 1 0 99\n", false, 0, {"Writing 1 bytes"},
+       {"{dir}/hero.sav"}, "put 1 0 99\n", false, 0, {"Written: 1 bytes"},
        [](const Scene& s) {
          if (readFile(s.file("hero.sav"))[0] != 99) return std::string("the put did not write: ConfirmPut was not read");
          return unchanged(s, "brenmarw.ini");

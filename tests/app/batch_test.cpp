@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_fixture.h"
 #include "core/interpreter_fixture.h"
 #include "core/program_info.h"
 #include "core/support/out_str.h"
@@ -16,54 +17,16 @@
 namespace brenmarrow {
 namespace {
 
+using test::BatchResult;
+using test::BatchTest;
+using test::farewell;
+using test::lines;
 using test::listRecords;
+using test::Offsets;
 using test::readFile;
+using test::text;
+using test::textf;
 using test::writeFile;
-using Offsets = std::vector<int32_t>;
-
-const std::string farewell = "Thank you for using Brenmarrow.\n";
-
-std::string text(int no) { return lngText(no); }
-template <class... Args>
-std::string textf(int no, const Args&... args) {
-  return XStr::format(lngStr(no), args...).c_str();
-}
-
-struct BatchResult {
-  int status;
-  std::string out;
-};
-
-class BatchTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(test::loadEnglish());
-    std::filesystem::copy_file(BRENMARROW_SOURCE_DIR "/lang/english.lng", dir.file("english.lng"));
-  }
-
-  // Runs the batch in the program directory (also its current directory)
-  // with the arguments and the lines of standard input.
-  BatchResult run(const std::string& args, const std::string& input, const std::string& cwd = "") {
-    writeFile(dir.file("stdin.txt"), input);
-    std::string command = "cd '" + (cwd.empty() ? dir.path : cwd) + "' && BRENMARROW_DIR='" + dir.path + "' '" +
-                          BRENMARROW_BATCH_BIN + "' " + args + " < '" + dir.file("stdin.txt") + "' > '" +
-                          dir.file("stdout.txt") + "'";
-    int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(dir.file("stdout.txt"))};
-  }
-
-  std::string slotLine(int n, const std::string& name, long length) {
-    return textf(38, n, XStr(std::to_string(n).c_str()), XStr(name.c_str()), length);
-  }
-
-  test::TempDir dir;
-};
-
-std::string lines(const std::vector<std::string>& l) {
-  std::string out;
-  for (const std::string& s : l) out += s + "\n";
-  return out;
-}
 
 TEST_F(BatchTest, AMissingOrIncompleteLanguageFileEndsWithStatus1) {
   std::filesystem::remove(dir.file("english.lng"));
@@ -95,10 +58,10 @@ TEST_F(BatchTest, OpensTheFilesThenRunsEachLineAsTyped) {
                           text(24) + "open b.sav",
                           text(23) + "search 1 5",
                           slotLine(1, "a.sav", 4),
-                          textf(43, 1L),
                           textf(31, 0L, 0L, lngStr(30), 1),
                           text(33),
                           text(35),
+                          textf(43, 1L),
                           text(23) + "compare 1 != 2 dataSize=1 and",
                           slotLine(1, "a.sav", 4),
                           slotLine(2, "b.sav", 4),
@@ -152,14 +115,6 @@ TEST_F(BatchTest, PutAsksAndIsAnsweredNoUnlessToldYes) {
   }
 }
 
-TEST_F(BatchTest, PutAtTheEndGrowsTheFile) {
-  writeFile(dir.file("a.sav"), "abcd");
-  BatchResult r = run("-y a.sav", "put 1 3 1000\nsearch 1 1000\n");
-  EXPECT_EQ(readFile(dir.file("a.sav")), std::string("abc\xe8\x03", 5));
-  EXPECT_NE(r.out.find(slotLine(1, "a.sav", 5)), std::string::npos) << r.out;
-  EXPECT_EQ(listRecords(dir.file("offsets.bnm")), (Offsets{3}));
-}
-
 TEST_F(BatchTest, MessageWindowsAreWrittenWithTheirTitle) {
   BatchResult r = run("", "show creditz\nshow about\nabout\n");
   std::string credits = "CreditZ\n" + std::string(creditsText().c_str());
@@ -193,8 +148,8 @@ TEST_F(BatchTest, AFileBeyond32BitOffsetsCountsAsNotOpened) {
   BatchResult r = run("huge.sav", "search 1 0\n");
   EXPECT_EQ(r.out, lines({text(24) + "open huge.sav",
                           "\"huge.sav\" is larger than 2147483647 bytes, too large for 32-bit offsets; it is not opened.",
-                          text(23) + "search 1 0", slotLine(1, "", 0), textf(43, 1L),
-                          textf(31, 0L, 0L, lngStr(30), 1), text(33), text(35)}) +
+                          text(23) + "search 1 0", slotLine(1, "", 0),
+                          textf(31, 0L, 0L, lngStr(30), 1), text(33), text(35), textf(43, 1L)}) +
                        farewell);
   EXPECT_EQ(readFile(dir.file("offsets.bnm")), "");
 }

@@ -100,7 +100,7 @@ TEST(DataValueTest, ResizeCutsOrPadsTheEnd) {
     int16_t size;
     const char* bytes;
   } cases[] = {
-      {"256", 1, "00"},          {"5", 4, "05 00 00 00"},     {"-1", 4, "FF 00 00 00"},
+      {"256", 1, "00"},          {"5", 4, "05 00 00 00"},     {"-1", 4, "FF FF FF FF"},
       {"1000", 4, "E8 03 00 00"}, {"\"abcdef\"", 2, "61 62"}, {"\"ab\"", 6, "61 62 00 00 00 00"},
   };
   for (const auto& c : cases) {

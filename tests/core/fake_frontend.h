@@ -2,6 +2,7 @@
 // files of the slots that a test opens.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,20 +26,25 @@ class FakeFrontend : public Frontend {
   }
   bool confirm(const XStr& question) override {
     questions.push_back(question.c_str());
+    if (onConfirm) onConfirm();
     return answer;
   }
   void openFile(const XStr& name, int slot) override {
     opened.push_back(std::string(name.c_str()) + "@" + std::to_string(slot));
     if (name.empty()) return;
-    bool occupied[slotTableSize];
-    for (int i = 0; i < slotTableSize; ++i) occupied[i] = files[i] != nullptr;
-    int chosen = chooseSlot(slot, occupied, *this);
-    std::unique_ptr<HexFile> file(new HexFile(name));
-    reportOpenedFile(*file, *this);
-    if (chosen) files[chosen] = std::move(file);
+    int taken = 0;
+    fileSlots.open(name, slot, taken);
   }
-  HexFile* fileOf(int slot) override { return slot >= 1 && slot <= 9 ? files[slot].get() : nullptr; }
-  void redrawSlot(int slot) override { redrawn.push_back(slot); }
+  FileSlots& slots() override { return fileSlots; }
+  // Records the slot of the file redrawn (0 for a file without one).
+  void redrawFile(const HexFile& file) override { redrawn.push_back(fileSlots.slotOf(&file)); }
+  // Opens path into the slot, freeing it first: what a test sets up.
+  HexFile* openInto(int slot, const std::string& path) {
+    fileSlots.release(slot);
+    int taken = 0;
+    fileSlots.open(path.c_str(), slot, taken);
+    return fileSlots.file(slot);
+  }
   void showWindow(Window window) override { shown.push_back(window); }
   uint16_t screenMode() override { return mode; }
   void setScreenMode(uint16_t m) override {
@@ -57,8 +63,9 @@ class FakeFrontend : public Frontend {
   int lastMessageFlags = -1;
   std::vector<std::string> questions;
   bool answer = true;
+  std::function<void()> onConfirm;  // what happens while the question is open
   std::vector<std::string> opened;
-  std::unique_ptr<HexFile> files[slotTableSize];
+  FileSlots fileSlots{*this};
   std::vector<int> redrawn;
   std::vector<Window> shown;
   uint16_t mode = 0x0003;

@@ -1,17 +1,53 @@
-// The slot choice of a newly opened file and the report of a file too large.
+// The slot choice of a newly opened file, the opening of saves (too large,
+// compressed, damaged) and the slots' following of their files on disk.
 #include "core/file_slots.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <zlib.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/fake_frontend.h"
+#include "core/gzip_save.h"
+#include "core/support/texts.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace brenmarrow {
 namespace {
+
+template <class... Args>
+std::string textf(int no, const Args&... args) {
+  return XStr::format(lngStr(no), args...).c_str();
+}
+
+// A gzip file of bytes, as a game writes it.
+void writeGzip(const std::string& path, const std::string& bytes) {
+  gzFile out = gzopen(path.c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  ASSERT_EQ(gzwrite(out, bytes.data(), static_cast<unsigned>(bytes.size())), static_cast<int>(bytes.size()));
+  gzclose(out);
+}
+
+std::string gunzip(const std::string& path) {
+  std::string out;
+  gzFile in = gzopen(path.c_str(), "rb");
+  char buffer[4096];
+  int got;
+  while ((got = gzread(in, buffer, sizeof buffer)) > 0) out.append(buffer, got);
+  gzclose(in);
+  return out;
+}
+
+std::string bytesOf(HexFile& f) {
+  std::string out(f.fileLen, '\0');
+  pread(f.descriptor(), out.data(), out.size(), 0);
+  return out;
+}
 
 TEST(ChooseSlotTest, FirstFreeRequestedOrNone) {
   ASSERT_TRUE(test::loadEnglish());
@@ -40,20 +76,104 @@ TEST(ChooseSlotTest, FirstFreeRequestedOrNone) {
   }
 }
 
-TEST(ReportOpenedFileTest, OnlyAFileTooLargeIsReported) {
+class FileSlotsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(test::loadEnglish()); }
+  HexFile* open(const std::string& path, int requested = 0) {
+    int slot = 0;
+    kept = frontend.slots().open(path.c_str(), requested, slot);
+    return kept.get();
+  }
   test::TempDir dir;
   test::FakeFrontend frontend;
-  HexFile small(dir.file("small").c_str());
-  reportOpenedFile(small, frontend);
-  EXPECT_TRUE(frontend.lines.empty());
+  std::shared_ptr<HexFile> kept;
+};
+
+TEST_F(FileSlotsTest, OpensIntoSlotsAndReleasesThem) {
+  test::writeFile(dir.file("a"), "abc");
+  HexFile* a = open(dir.file("a"));
+  EXPECT_EQ(frontend.fileOf(1), a);
+  EXPECT_EQ(frontend.slots().slotOf(a), 1);
+  open(dir.file("a"), 3);
+  EXPECT_NE(frontend.fileOf(3), nullptr);
+  frontend.slots().release(1);
+  EXPECT_EQ(frontend.fileOf(1), nullptr);
+  EXPECT_EQ(open(dir.file("a"), 10), nullptr);
+  EXPECT_EQ(frontend.lines.back(), textf(txt::noSuchSlot, 10L));
+}
+
+TEST_F(FileSlotsTest, AFileTooLargeIsReportedAndNotOpened) {
   std::string path = dir.file("huge");
   { std::ofstream touch(path); }
   ASSERT_EQ(truncate(path.c_str(), 3000000000LL), 0);
-  HexFile huge(path.c_str());
-  reportOpenedFile(huge, frontend);
-  EXPECT_EQ(frontend.lines, std::vector<std::string>{"\"" + path +
-                                                     "\" is larger than 2147483647 bytes, too large for 32-bit "
-                                                     "offsets; it is not opened."});
+  HexFile* f = open(path);
+  EXPECT_FALSE(f->isOpen());
+  EXPECT_EQ(frontend.lines, std::vector<std::string>{textf(txt::tooLargeToOpen, XStr(path.c_str()))});
+}
+
+TEST_F(FileSlotsTest, AGzipSaveOpensDecompressedWhateverItsName) {
+  std::string plain = "gold 1234 and more gold 1234";
+  std::string path = dir.file("SAVEGAME");
+  writeGzip(path, plain);
+  const long packed = static_cast<long>(std::filesystem::file_size(path));
+  HexFile* f = open(path);
+  ASSERT_TRUE(f->decompressed());
+  EXPECT_EQ(bytesOf(*f), plain);
+  EXPECT_EQ(frontend.lines.back(), textf(txt::gzipOpened, XStr(path.c_str()), packed, static_cast<long>(plain.size())));
+}
+
+TEST_F(FileSlotsTest, ADamagedGzipOpensAsRawBytes) {
+  std::string path = dir.file("broken.gz");
+  writeGzip(path, std::string(1000, 'x'));
+  std::string bytes = test::readFile(path);
+  bytes.resize(bytes.size() / 2);  // cut short, as by a full disk
+  test::writeFile(path, bytes);
+  HexFile* f = open(path);
+  EXPECT_FALSE(f->decompressed());
+  EXPECT_EQ(bytesOf(*f), bytes);
+  ASSERT_FALSE(frontend.lines.empty());
+  EXPECT_EQ(frontend.lines.back().rfind("\"" + path + "\" starts like a gzip file", 0), 0u) << frontend.lines.back();
+}
+
+TEST_F(FileSlotsTest, WrittenBackCompressedTheWholeFileIsReplaced) {
+  std::string path = dir.file("save");
+  writeGzip(path, "abcdef");
+  std::filesystem::permissions(path, std::filesystem::perms(0640));
+  HexFile* f = open(path);
+  ASSERT_TRUE(f->write("XY", 2, 2));
+  XStr why;
+  ASSERT_TRUE(writeCompressed(path.c_str(), f->descriptor(), f->fileLen, why)) << why.c_str();
+  EXPECT_EQ(gunzip(path), "abXYef");
+  EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+}
+
+TEST_F(FileSlotsTest, ASlotFollowsItsFileOnDisk) {
+  std::string path = dir.file("save");
+  test::writeFile(path, "12345678");
+  HexFile* f = open(path);
+  uint8_t byte = 0;
+  f->read(&byte, 0, 1);
+  EXPECT_TRUE(frontend.slots().follow(*f));
+  EXPECT_TRUE(frontend.redrawn.empty());  // nothing changed: nothing happens
+
+  test::writeFile(path + ".new", "abcdefghij");
+  std::filesystem::rename(path + ".new", path);
+  EXPECT_TRUE(frontend.slots().follow(*f));
+  EXPECT_EQ(frontend.lines.back(), textf(txt::fileChangedOnDisk, XStr(path.c_str()), 8L, 10L));
+  EXPECT_EQ(frontend.redrawn, std::vector<int>{1});
+  f->read(&byte, 0, 1);
+  EXPECT_EQ(byte, 'a');
+
+  std::filesystem::remove(path);
+  EXPECT_FALSE(frontend.slots().follow(*f));
+  EXPECT_FALSE(frontend.slots().follow(*f));
+  EXPECT_EQ(frontend.lines.back(), textf(txt::fileVanished, XStr(path.c_str())));
+  EXPECT_EQ(frontend.lines.size(), 2u);  // a vanished file is reported once
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  test::writeFile(path, "back");
+  EXPECT_TRUE(frontend.slots().follow(*f));
+  EXPECT_EQ(f->fileLen, 4);
 }
 
 }  // namespace

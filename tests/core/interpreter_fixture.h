@@ -33,7 +33,7 @@ class InterpreterFixture : public ::testing::Test {
   std::string openSave(int slot, const std::string& bytes, const std::string& name = "") {
     std::string path = dir.file(name.empty() ? "slot" + std::to_string(slot) + ".sav" : name);
     writeFile(path, bytes);
-    frontend.files[slot].reset(new HexFile(path.c_str()));
+    frontend.openInto(slot, path);
     return path;
   }
 

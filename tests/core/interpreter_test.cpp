@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/interpreter_fixture.h"
+#include "core/support/texts.h"
 #include "core/program_info.h"
 
 namespace brenmarrow {
@@ -36,6 +37,7 @@ TEST_F(InterpreterTest, TokenizeSplitsAtWhiteSpaceOutsideQuotes) {
       {"search 1 \"a\\\" b\"", {"search", "1", "\"a\\\" b\""}},
       {"x\"a b\"y z", {"x\"a b\"y", "z"}},
       {"open \"unclosed quote", {"open", "\"unclosed quote"}},
+      {"open \"ends in \\\\\" 2", {"open", "\"ends in \\\\\"", "2"}},
       {"", {}},
       {"   ", {}},
   };
@@ -166,7 +168,12 @@ TEST_F(InterpreterTest, PrintShowsANumberInSeveralForms) {
       {"print 'z", "long: 122 == 0x0000007a  char: 122 == 'z'"},
       {"print 'A", "long: 97 == 0x00000061  char: 97 == 'a'"},
       {"print '", "long: 0 == 0x00000000  char: 0 == '.'"},
-      {"print -1", "long: -1 == 0xffffffff  char: 255 == '\xff'"},
+      {"print -1", "long: -1 == 0xffffffff  char: 255 == '.'"},
+      {"print 127", "long: 127 == 0x0000007f  char: 127 == '\xe2\x8c\x82'"},
+      {"print 0x9b", "long: 155 == 0x0000009b  char: 155 == '.'"},
+      {"print 4294967295", "long: -1 == 0xffffffff  char: 255 == '.'"},
+      {"print 99999999999999999999999", XStr::format(lngStr(txt::valueBeyond32Bits), XStr("99999999999999999999999")).c_str()},
+      {"print -2147483649", XStr::format(lngStr(txt::valueBeyond32Bits), XStr("-2147483649")).c_str()},
       {"print 10", "long: 10 == 0x0000000a  char: 10 == '.'"},
       {"print 37", "long: 37 == 0x00000025  char: 37 == '%'"},
       {"PRINT 010", "long: 8 == 0x00000008  char: 8 == '.'"},
@@ -266,8 +273,11 @@ TEST_F(InterpreterTest, OpenPassesNameAndSlotOrRejectsTheSlot) {
       {"OPEN Saves/Hero.SAV", {"Saves/Hero.SAV@0"}, {}},
       {"open a.sav 5", {"a.sav@5"}, {}},
       {"open a.sav x", {"a.sav@0"}, {}},
-      {"open a.sav 10", {}, {"There is no file slot 10; give 1 to 9, or 0 for the next free one."}},
-      {"open a.sav -1", {}, {"There is no file slot -1; give 1 to 9, or 0 for the next free one."}},
+      {"open a.sav 10", {"a.sav@10"}, {XStr::format(lngStr(txt::noSuchSlot), 10L).c_str()}},
+      {"open a.sav -1", {"a.sav@-1"}, {XStr::format(lngStr(txt::noSuchSlot), -1L).c_str()}},
+      {"open \"my save.dat\"", {"my save.dat@0"}, {}},
+      {"open \"My \\\"best\\\" save\" 7", {"My \"best\" save@7"}, {}},
+      {"open \"back\\\\\" 8", {"back\\@8"}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

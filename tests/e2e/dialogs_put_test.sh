@@ -19,9 +19,9 @@ bm_alt e
 bm_keys BSpace
 bm_type "3"
 bm_keys Enter
-bm_wait_for "Write the value into the file now?"
+bm_wait_for "Write into"
 bm_keys Enter
-bm_wait_gone "Write the value into the file now?"
+bm_wait_gone "Write into"
 bm_keys F8
 bm_wait_for "* put 1 3 0x5a"
 [ "$(bytes 0 5)" = "4142435a45" ] || bm_fail "the put did not write Z at 3: $(bytes 0 5)"
@@ -39,9 +39,9 @@ bm_wait_for "Data   0x5a "
 bm_keys BSpace BSpace BSpace BSpace
 bm_type "0x4142"
 bm_keys Enter
-bm_wait_for "Write the value into the file now?"
+bm_wait_for "Write into"
 bm_keys Enter
-bm_wait_gone "Write the value into the file now?"
+bm_wait_gone "Write into"
 bm_keys F8
 bm_wait_for "* put 1 11 0x4142"
 [ "$(bytes 11 2)" = "4241" ] || bm_fail "the put did not write 0x4142 at 11: $(bytes 11 2)"
@@ -56,9 +56,9 @@ bm_alt m
 bm_alt z
 for key in Tab Tab Space; do bm_keys "$key"; sleep 0.2; done
 bm_keys Enter
-bm_wait_for "Write the value into the file now?"
+bm_wait_for "Write into"
 bm_keys Enter
-bm_wait_gone "Write the value into the file now?"
+bm_wait_gone "Write into"
 bm_keys F8
 bm_wait_for "* put 1 11 0x4142 motorola dataSize=2"
 [ "$(bytes 11 2)" = "4142" ] || bm_fail "the motorola put did not write 41 42 at 11: $(bytes 11 2)"

@@ -45,9 +45,9 @@ offsets_show "36"
 command_line
 bm_type "put 1 36 9999"
 bm_keys Enter
-bm_wait_for "Write the value into the file now?"
+bm_wait_for "Write into"
 bm_keys y
-bm_wait_gone "Write the value into the file now?"
+bm_wait_gone "Write into"
 end=$((SECONDS + BM_TIMEOUT))
 until [ "$(od -An -tx1 -j36 -N2 "$BM_WORK/hero.sav" | tr -d ' ')" = "0f27" ]; do
   [ $SECONDS -le $end ] || bm_fail "9999 was not written at 36"

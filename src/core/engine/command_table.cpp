@@ -16,6 +16,7 @@ const char* const aboutWords[] = {"about", nullptr};
 const char* const exitWords[] = {"exit", "quit", nullptr};
 const char* const searchWords[] = {"search", "find", nullptr};
 const char* const putWords[] = {"put", nullptr};
+const char* const undoWords[] = {"undo", nullptr};
 const char* const compareWords[] = {"comp", "cmp", "compare", nullptr};
 const char* const printWords[] = {"?", "print", nullptr};
 const char* const creditsWords[] = {"credits", "creditz", "thnx", "thanks", "thanx", nullptr};
@@ -34,6 +35,7 @@ const Command commandTable[] = {
      " fileNo data [and | &] [start=OFFSET] [stop=OFFSET(0==all)] [motorola] [dataSize=SIZE] [step=alignment]",
      searchCommand},
     {putWords, " fileNo offset data [motorola] [dataSize=SIZE]", putCommand},
+    {undoWords, " [fileNo]", undoCommand},
     {compareWords,
      " fileNo1 { < | > | <= | >= | == | != } fileNo2 [dataSize=SIZE (def:2)] [step=alignment] [start=] [stop=]",
      compareCommand},

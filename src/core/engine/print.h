@@ -9,7 +9,7 @@ namespace brenmarrow {
 
 // "long: %ld == 0x%08lx  char: %d == '%c'" for the value: the value as a
 // signed and as a hexadecimal number, its low byte and that byte as a
-// character ("." below 32).
+// character as the hex view's character column shows it.
 XStr printLine(int32_t value);
 
 }  // namespace brenmarrow

@@ -143,16 +143,18 @@ void searchCommand(Interpreter& in, const CommandArgs& args) {
   HexFile* f = in.slotFile(args.a[1]);
   if (!f) return;
   DataValue v = parseData(args.a[2]);
+  if (refuseBeyond32Bits(v, args.a[2], in.frontend)) return;
   if (v.length == 0) {
     in.logf(lngStr(42), args.a[2]);
     return;
   }
-  in.logf(lngStr(43), static_cast<long>(v.length));
   if (!in.parseOptions(3)) return;
   Options& o = in.options;
-  shapeValue(v, o.optDataSize, o.optMotorola != 0);
+  reportMisfit(v, args.a[2], shapeValue(v, o.optDataSize, o.optMotorola != 0), in.frontend);
+  in.logf(lngStr(43), static_cast<long>(v.length));  // the size really searched for
   if (o.optDrift != 0 && !o.optAnd) in.log(lngStr(txt::driftNeedsAnd));
 
+  // What the list is made from: a put at one of its offsets writes this width.
   ListInfo info;
   info.slot = in.slotNumber(args.a[1]);
   info.width = v.length;

@@ -1,46 +1,72 @@
-// Put: the offset word, the bytes written, the question and the failures.
+// Put and undo: the offset word, the bytes written and their size, the
+// question, the checks against the file on disk, backups and undoing.
 #include "core/engine/put.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/data_value.h"
 #include "core/interpreter_fixture.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 namespace {
 
 using Lines = std::vector<std::string>;
 
+template <class... Args>
+std::string textf(int no, const Args&... args) {
+  return XStr::format(lngStr(no), args...).c_str();
+}
+
+std::string gunzipped(const std::string& path) {
+  std::string bytes;
+  gzFile in = gzopen(path.c_str(), "rb");
+  char buffer[256];
+  int got;
+  while (in && (got = gzread(in, buffer, sizeof buffer)) > 0) bytes.append(buffer, got);
+  if (in) gzclose(in);
+  return bytes;
+}
+
+bool contains(const Lines& lines, const std::string& line) {
+  for (const std::string& l : lines)
+    if (l == line) return true;
+  return false;
+}
+
 TEST(ReadOffsetWordTest, DecimalOrHexadecimalAfter0x) {
+  ASSERT_TRUE(test::loadEnglish());
   const struct {
     const char* word;
     bool ok;
     int32_t offset;
-    const char* why;
+    int why;
   } cases[] = {
-      {"100", true, 100, ""},
-      {"0x10", true, 16, ""},
-      {"0XfF", true, 255, ""},
-      {"0", true, 0, ""},
-      {"2147483647", true, 2147483647, ""},
-      {"0x7fffffff", true, 2147483647, ""},
-      {"2147483648", false, 0, "Nothing written: the offset \"2147483648\" lies beyond 2147483647."},
-      {"-5", false, 0, "Nothing written: the offset \"-5\" is negative."},
-      {"0x", false, 0, "Nothing written: the offset \"0x\" is not a number (decimal, or hexadecimal after 0x)."},
-      {"12abc", false, 0, "Nothing written: the offset \"12abc\" is not a number (decimal, or hexadecimal after 0x)."},
-      {"+5", false, 0, "Nothing written: the offset \"+5\" is not a number (decimal, or hexadecimal after 0x)."},
-      {"1f", false, 0, "Nothing written: the offset \"1f\" is not a number (decimal, or hexadecimal after 0x)."},
-      {"", false, 0, "Nothing written: the offset \"\" is not a number (decimal, or hexadecimal after 0x)."},
+      {"100", true, 100, 0},
+      {"0x10", true, 16, 0},
+      {"0XfF", true, 255, 0},
+      {"0", true, 0, 0},
+      {"2147483647", true, 2147483647, 0},
+      {"0x7fffffff", true, 2147483647, 0},
+      {"2147483648", false, 0, txt::offsetBeyondLimit},
+      {"-5", false, 0, txt::offsetNegative},
+      {"0x", false, 0, txt::offsetNotNumber},
+      {"12abc", false, 0, txt::offsetNotNumber},
+      {"+5", false, 0, txt::offsetNotNumber},
+      {"1f", false, 0, txt::offsetNotNumber},
+      {"", false, 0, txt::offsetNotNumber},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);
     int32_t offset = -1;
     XStr why;
     EXPECT_EQ(readOffsetWord(c.word, offset, why), c.ok);
-    EXPECT_STREQ(why.c_str(), c.why);
+    EXPECT_EQ(why.c_str(), c.ok ? std::string() : textf(c.why, XStr(c.word)));
     if (c.ok) { EXPECT_EQ(offset, c.offset); }
   }
 }
@@ -50,7 +76,13 @@ class PutCommandTest : public test::InterpreterFixture {
   std::string save;
   void SetUp() override {
     InterpreterFixture::SetUp();
+    settings.backup = false;
     save = openSave(1, std::string(8, '.'));
+  }
+  // Replaces the save by a new file (a new inode), as games do on saving.
+  void replaceSave(const std::string& bytes) {
+    test::writeFile(save + ".new", bytes);
+    std::filesystem::rename(save + ".new", save);
   }
 };
 
@@ -63,29 +95,59 @@ TEST_F(PutCommandTest, WritesTheValueAtTheOffset) {
       {"put 1 2 1000", std::string("..\xe8\x03....", 8)},
       {"put 1 2 1000 motorola", std::string("..\x03\xe8....", 8)},
       {"put 1 2 5 dataSize=4", std::string("..\x05\x00\x00\x00..", 8)},
+      {"put 1 2 -5 dataSize=4", std::string("..\xfb\xff\xff\xff..", 8)},
       {"PUT 1 2 1000 MOTOROLA DATASIZE=4", std::string("..\x00\x00\x03\xe8..", 8)},
       {"put 1 2 \"ABC\"", "..abc..."},
       {"put 1 0x4 \"\\x41\"", "....A..."},
-      {"put 1 7 0x4142", std::string(7, '.') + "BA"},
-      {"put 1 10 1", std::string(8, '.') + std::string("\0\0\x01", 3)},
+      {"put 1 6 0x4142", std::string(6, '.') + "BA"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    test::writeFile(save, std::string(8, '.'));
-    frontend.files[1].reset(new HexFile(save.c_str()));
+    openSave(1, std::string(8, '.'));
     frontend.redrawn.clear();
     run(c.line);
     EXPECT_EQ(test::readFile(save), c.after);
-    EXPECT_EQ(frontend.files[1]->fileLen, static_cast<int32_t>(c.after.size()));
+    EXPECT_EQ(frontend.fileOf(1)->fileLen, 8);
     EXPECT_EQ(frontend.redrawn, std::vector<int>{1});
   }
 }
 
-TEST_F(PutCommandTest, TheFileIsReadAnewAfterAPut) {
-  run("search 1 46");  // fills the chunk cache with the old bytes
-  run("put 1 3 7");
-  run("search 1 7");
-  EXPECT_EQ(records(), std::vector<int32_t>{3});
+TEST_F(PutCommandTest, TheLogStatesTheSizeReallyUsed) {
+  Lines lines = run("put 1 2 5 dataSize=4");
+  EXPECT_TRUE(contains(lines, textf(txt::valueBytesUsed, 4L, XStr("05 00 00 00")))) << testing::PrintToString(lines);
+  EXPECT_EQ(lines.back(), textf(txt::putWritten, 4L, 2L, 2L, XStr(save.c_str())));
+}
+
+TEST_F(PutCommandTest, AValueThatDoesNotFitIsReportedWithTheBytesUsed) {
+  Lines lines = run("put 1 0 70000 dataSize=2");
+  EXPECT_TRUE(contains(lines, textf(txt::valueDoesNotFit, XStr("70000"), 2L, XStr("70 11"))));
+  EXPECT_EQ(test::readFile(save), std::string("\x70\x11......", 8));
+}
+
+TEST_F(PutCommandTest, ANumberBeyond32BitsEndsTheCommand) {
+  for (const char* word : {"4294967296", "99999999999999999999999", "-2147483649"}) {
+    SCOPED_TRACE(word);
+    Lines lines = run(std::string("put 1 0 ") + word);
+    EXPECT_EQ(lines.back(), textf(txt::valueBeyond32Bits, XStr(word)));
+    EXPECT_EQ(test::readFile(save), std::string(8, '.'));
+  }
+  EXPECT_TRUE(frontend.questions.empty());
+}
+
+TEST_F(PutCommandTest, AnOffsetOfTheCurrentListTakesTheListsWidth) {
+  ListInfo info;
+  info.slot = 1;
+  info.width = 4;
+  recorder->startNew(info);
+  recorder->add(2);
+  recorder->finish();
+  test::writeFile(save, std::string("..\x40\xe2\x01\x00..", 8));
+  run("put 1 2 500");  // 4 bytes: 500 in a 4-byte amount clears its upper bytes
+  EXPECT_EQ(test::readFile(save), std::string("..\xf4\x01\x00\x00..", 8));
+  run("put 1 2 7 dataSize=1");  // the size option wins
+  EXPECT_EQ(test::readFile(save), std::string("..\x07\x01\x00\x00..", 8));
+  run("put 1 1 500");  // not in the list: the value's own 2 bytes
+  EXPECT_EQ(test::readFile(save), std::string(".\xf4\x01\x01\x00\x00..", 8));
 }
 
 TEST_F(PutCommandTest, NothingIsWrittenOnAFailure) {
@@ -93,12 +155,14 @@ TEST_F(PutCommandTest, NothingIsWrittenOnAFailure) {
     const char* line;
     std::string lastLine;
   } cases[] = {
-      {"put 1 100 xyz", "Nothing written at offset 100: the data gives no bytes."},
-      {"put 1 100", "Nothing written at offset 100: the data gives no bytes."},
-      {"put 1 -1 5", "Nothing written: the offset \"-1\" is negative."},
-      {"put 1 1x 5", "Nothing written: the offset \"1x\" is not a number (decimal, or hexadecimal after 0x)."},
-      {"put 1 2147483647 5s", "Nothing written: 2 bytes at offset 2147483647 would reach beyond offset 2147483647."},
-      {"put 1 0 5 step=0", "Bad step \"0\": the step must be a number other than 0."},
+      {"put 1 100 xyz", textf(53, XStr("100"))},
+      {"put 1 100", textf(53, XStr("100"))},
+      {"put 1 -1 5", textf(txt::offsetNegative, XStr("-1"))},
+      {"put 1 1x 5", textf(txt::offsetNotNumber, XStr("1x"))},
+      {"put 1 7 1000", textf(txt::putPastEnd, 2L, 7L, 8L, 7L)},
+      {"put 1 8 1", textf(txt::putPastEnd, 1L, 8L, 8L, 7L)},
+      {"put 1 2147483647 5s", textf(txt::putPastEnd, 2L, 2147483647L, 8L, 7L)},
+      {"put 1 0 5 step=0", textf(27, XStr("0"))},
       {"put 1 0 5 dataSize=3", lngText(29)},
       {"put 0 0 5", "\"0\" is not a file number."},
   };
@@ -110,27 +174,137 @@ TEST_F(PutCommandTest, NothingIsWrittenOnAFailure) {
   EXPECT_TRUE(frontend.questions.empty());
 }
 
-TEST_F(PutCommandTest, AsksFirstWhenTheSettingsSaySo) {
+TEST_F(PutCommandTest, TheQuestionNamesFileOffsetAndBytes) {
+  test::writeFile(save, std::string("\x40\xe2\x01\x00....", 8));
   frontend.answer = false;
-  Lines lines = run("put 1 0 5");
-  EXPECT_EQ(frontend.questions, Lines{lngText(55)});
-  EXPECT_EQ(lines.back(), lngText(35));  // nothing logged after the answer
-  EXPECT_EQ(test::readFile(save), std::string(8, '.'));
+  Lines lines = run("put 1 0 0x1f4 dataSize=4");
+  EXPECT_EQ(frontend.questions,
+            Lines{textf(txt::putQuestion, XStr(save.c_str()), 0L, 0L, XStr("40 e2 01 00"), XStr("f4 01 00 00"))});
+  EXPECT_EQ(lines.back(), lngText(txt::answeredNo));
+  EXPECT_EQ(test::readFile(save), std::string("\x40\xe2\x01\x00....", 8));
 
   settings.confirmPut = false;
   run("put 1 0 5");
   EXPECT_EQ(frontend.questions.size(), 1u);
-  EXPECT_EQ(test::readFile(save), "\x05.......");
+  EXPECT_EQ(test::readFile(save), std::string("\x05\xe2\x01\x00....", 8));
 }
 
-TEST_F(PutCommandTest, AFailedWriteIsReported) {
-  frontend.files[2].reset(new HexFile(dir.path.c_str()));  // a directory: not open for writing
+TEST_F(PutCommandTest, AFileThatIsNotOpenIsReported) {
+  frontend.openInto(2, dir.path);  // a directory: not open for writing
   Lines lines = run("put 2 0 5");
-  EXPECT_EQ(lines.back(), "Nothing written: the file of slot 2 is not open for writing.");
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  frontend.files[3].reset(new HexFile("/dev/full"));
-  lines = run("put 3 0 5");
-  EXPECT_EQ(lines.back(), "Writing 1 bytes at offset 0 into \"/dev/full\" failed: No space left on device.");
+  EXPECT_EQ(lines.back(), textf(txt::putNotOpen, 2));
+}
+
+TEST_F(PutCommandTest, APutGoesIntoTheFileNowOnDiskNeverIntoAReplacedOne) {
+  std::string oldCopy = dir.file("old.sav");
+  std::filesystem::create_hard_link(save, oldCopy);  // keeps the replaced file reachable
+  replaceSave("0123456789");
+  Lines lines = run("put 1 8 0x41");
+  EXPECT_TRUE(contains(lines, textf(txt::fileChangedOnDisk, XStr(save.c_str()), 8L, 10L)));
+  EXPECT_EQ(test::readFile(save), "01234567A9");
+  EXPECT_EQ(test::readFile(oldCopy), std::string(8, '.'));
+}
+
+TEST_F(PutCommandTest, AVanishedFileIsReportedAndNothingIsWritten) {
+  std::filesystem::remove(save);
+  Lines lines = run("put 1 0 5");
+  EXPECT_TRUE(contains(lines, textf(txt::fileVanished, XStr(save.c_str()))));
+  EXPECT_EQ(lines.back(), textf(txt::fileVanished, XStr(save.c_str())));
+  EXPECT_FALSE(std::filesystem::exists(save));
+}
+
+TEST_F(PutCommandTest, AFileChangedWhileTheQuestionWasOpenIsNotWritten) {
+  // The answer comes after the game rewrote the file.
+  std::string path = save;
+  frontend.onConfirm = [&] { test::writeFile(path, "abcdefgh!"); };
+  Lines lines = run("put 1 0 5");
+  EXPECT_EQ(lines.back(), textf(txt::changedDuringQuestion, XStr(save.c_str())));
+  EXPECT_EQ(test::readFile(save), "abcdefgh!");
+}
+
+TEST_F(PutCommandTest, EverySlotOnTheFileShowsTheNewBytes) {
+  frontend.openInto(2, save);
+  uint8_t byte = 0;
+  frontend.fileOf(2)->read(&byte, 3, 1);  // fills its cache with the old bytes
+  frontend.redrawn.clear();
+  run("put 1 3 7");
+  frontend.fileOf(2)->read(&byte, 3, 1);
+  EXPECT_EQ(byte, 7);
+  EXPECT_EQ(frontend.redrawn, (std::vector<int>{1, 2}));
+  Lines lines = run("search 2 7");
+  EXPECT_FALSE(contains(lines, textf(txt::fileChangedOnDisk, XStr(save.c_str()), 8L, 8L)));
+  EXPECT_EQ(records(), std::vector<int32_t>{3});
+}
+
+TEST_F(PutCommandTest, TheFirstPutOfARunMakesABackup) {
+  settings.backup = true;
+  const std::string backup = save + ".bak";
+  test::writeFile(backup, "an older backup");
+  Lines lines = run("put 1 0 1");
+  EXPECT_TRUE(contains(lines, textf(txt::backupWritten, XStr(save.c_str()), XStr(backup.c_str()))));
+  EXPECT_EQ(test::readFile(backup), std::string(8, '.'));
+  run("put 1 1 2");
+  EXPECT_EQ(test::readFile(backup), std::string(8, '.'));  // only before the first write
+  EXPECT_EQ(test::readFile(save), std::string("\x01\x02......", 8));
+}
+
+TEST_F(PutCommandTest, AFailedBackupStopsThePut) {
+  settings.backup = true;
+  const std::string backup = save + ".bak";
+  std::filesystem::create_directory(backup);  // cannot be replaced by a file
+  Lines lines = run("put 1 0 1");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().rfind("Nothing written: the backup \"" + backup + "\"", 0), 0u) << lines.back();
+  EXPECT_EQ(test::readFile(save), std::string(8, '.'));
+}
+
+TEST_F(PutCommandTest, UndoWritesBackOnePutPerCallToTheOriginal) {
+  run("put 1 0 0x4142");
+  run("put 1 1 0x43 dataSize=4");
+  EXPECT_EQ(test::readFile(save), std::string("BC\0\0\0...", 8));
+  Lines lines = run("undo 1");
+  EXPECT_EQ(lines.back(), textf(txt::undone, 4L, 1L, 1L, XStr(save.c_str()), XStr("41 2e 2e 2e")));
+  EXPECT_EQ(test::readFile(save), "BA......");
+  run("undo");  // the slot named last
+  EXPECT_EQ(test::readFile(save), std::string(8, '.'));
+  lines = run("undo 1");
+  EXPECT_EQ(lines.back(), textf(txt::nothingToUndo, XStr(save.c_str())));
+}
+
+TEST_F(PutCommandTest, UndoRefusesAFileChangedOnDiskSinceThePut) {
+  run("put 1 0 5");
+  test::writeFile(save, "game.sav");  // the game saved again, in place
+  Lines lines = run("undo 1");
+  EXPECT_EQ(lines.back(), textf(txt::undoRefusedChanged, XStr(save.c_str())));
+  EXPECT_EQ(test::readFile(save), "game.sav");
+}
+
+TEST_F(PutCommandTest, AGzipSaveIsWrittenBackCompressedAndEverySlotOnItFollows) {
+  const std::string gz = dir.file("SAVE");
+  gzFile out = gzopen(gz.c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  gzwrite(out, "abcdefgh", 8);
+  gzclose(out);
+  frontend.openInto(2, gz);
+  frontend.openInto(3, gz);
+  ASSERT_TRUE(frontend.fileOf(2)->decompressed());
+  uint8_t byte = 0;
+  frontend.fileOf(3)->read(&byte, 1, 1);  // fills its cache with the old bytes
+  Lines lines = run("put 2 1 0x5a");
+  EXPECT_EQ(lines.back(), textf(txt::putWritten, 1L, 1L, 1L, XStr(gz.c_str())));
+  EXPECT_EQ(gunzipped(gz), "aZcdefgh");
+  frontend.fileOf(3)->read(&byte, 1, 1);
+  EXPECT_EQ(byte, 'Z');
+  EXPECT_TRUE(frontend.fileOf(3)->decompressed());
+  run("undo 3");
+  EXPECT_EQ(gunzipped(gz), "abcdefgh");
+  frontend.fileOf(2)->read(&byte, 1, 1);
+  EXPECT_EQ(byte, 'b');
+}
+
+TEST_F(PutCommandTest, UndoWithoutAnyFileNamedAsksWhich) {
+  Lines lines = run("undo");
+  EXPECT_EQ(lines.back(), lngText(txt::undoWhichFile));
 }
 
 }  // namespace

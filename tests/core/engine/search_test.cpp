@@ -135,8 +135,9 @@ TEST_F(SearchCommandTest, ExaminesEveryOffsetWhereTheValueFits) {
 TEST_F(SearchCommandTest, LogsTheFileTheSizeAndTheOptionsBeforeTheScan) {
   std::string path = openSave(1, "abcabc");
   EXPECT_EQ(run("SEARCH 1 \"ABC\""),
-            (std::vector<std::string>{"File 1 (\"1\"): " + path + ", 6 bytes", "Searching for a value of 3 bytes.",
-                                      "Options: start=0 stop=0 size=auto step=1", lngText(33), lngText(35)}));
+            (std::vector<std::string>{"File 1 (\"1\"): " + path + ", 6 bytes",
+                                      "Options: start=0 stop=0 size=auto step=1", lngText(33), lngText(35),
+                                      "Searching for a value of 3 bytes."}));
   EXPECT_EQ(records(), (Offsets{0, 3}));
   EXPECT_EQ(interpreter->options.optStop, 4);  // the end offset the search used
 }
@@ -146,7 +147,7 @@ TEST_F(SearchCommandTest, NarrowsAgainstThePreviousList) {
   run("search 1 4");
   EXPECT_EQ(records(), (Offsets{0, 2, 3}));
   test::writeFile(path, std::string("\x05\x05\x00\x05", 4));
-  frontend.files[1].reset(new HexFile(path.c_str()));
+  frontend.openInto(1, path);
   run("search 1 5 and");
   EXPECT_EQ(records(), (Offsets{0, 3}));
   EXPECT_EQ(test::listRecords(previousList()), (Offsets{0, 2, 3}));

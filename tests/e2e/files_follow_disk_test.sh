@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A file window follows its file on disk: a game that rewrites the save in
+# place while the window shows it is seen as soon as the window gets the
+# focus (new bytes, the log names both sizes); one that replaces the save by
+# a new file is seen before the next command, whose put goes into the new
+# file. The undo entry of the Commands menu writes the old bytes back.
+. "$(dirname "$0")/lib.sh"
+bm_setup
+bm_settings "ConfirmPut=0"
+printf 'ABCDEFGHIJKLMNOP' > "$BM_WORK/game.sav"
+bm_start game.sav
+bm_wait_for "│00000000: 41 42 43 44 45 46 47 │ ABCDEFG   ▲"
+
+# In place: the same file (same inode), longer and with other bytes.
+printf 'abcdefghijklmnopqrst' 1<> "$BM_WORK/game.sav"
+bm_alt 1
+bm_wait_for "│00000000: 61 62 63 64 65 66 67 │ abcdefg   ▲"
+bm_keys F8
+bm_wait_for '"game.sav" changed on disk (16 bytes before, 20 bytes now)'
+
+# Replaced: a new file renamed over the save between two commands.
+printf 'XYZXYZXYZXYZXYZXYZXYZXYZ' > "$BM_WORK/new.sav"
+mv "$BM_WORK/new.sav" "$BM_WORK/game.sav"
+bm_alt w
+bm_keys i
+sleep 0.3
+bm_type 'put 1 1 0x41'
+bm_keys Enter
+bm_wait_for 'Written: 1 bytes at offset 1 (0x1) of "game.sav".'
+bm_alt 1
+bm_wait_for "│00000000: 58 41 5a 58 59 5a 58 │ XAZXYZX   ▲"
+[ "$(head -c 4 "$BM_WORK/game.sav")" = "XAZX" ] || bm_fail "the put did not go into the new file"
+
+# Commands > Undo put, for the slot of the window that last had the focus.
+bm_alt c
+bm_keys u
+bm_wait_for "│00000000: 58 59 5a 58 59 5a 58 │ XYZXYZX   ▲"
+[ "$(head -c 4 "$BM_WORK/game.sav")" = "XYZX" ] || bm_fail "undo did not write the old byte back"
+[ "$(cat "$BM_WORK/game.sav.bak")" = "XYZXYZXYZXYZXYZXYZXYZXYZ" ] || bm_fail "no backup of the replaced save"
+bm_keys M-x
+bm_wait_exit 0
+bm_pass
