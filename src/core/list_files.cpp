@@ -109,11 +109,10 @@ bool ListFiles::completeMove(const ListInfoRecord& pending, XStr& why) {
     bool previousDone = pending.followUp == followUpNarrowed ? keepCurrentAsPrevious(why) : emptyPrevious(why);
     if (!previousDone || !renameOver(pendingListPath, currentPath, why)) return false;
   }
-  ListInfoRecord settled = pending;
-  settled.followUp = XStr();
-  // The info goes in place under its own name; the pending one then goes.
-  if (!writeListInfo(currentInfoPath, settled, why)) return false;
-  return removeIfThere(pendingInfoPath, why);
+  // The pending info describes the new list by its identity, which the
+  // list keeps through the rename; its follow-up line is read only under
+  // the pending name.
+  return renameOver(pendingInfoPath, currentInfoPath, why);
 }
 
 bool ListFiles::keepCurrentAsPrevious(XStr& why) {
