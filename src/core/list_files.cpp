@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -215,6 +216,14 @@ bool ListFiles::hasPrevious() const {
 XStr ListFiles::symlinkAmong() const {
   for (const XStr* path : {&currentPath, &previousPath, &currentInfoPath, &previousInfoPath})
     if (isSymlink(*path)) return *path;
+  return XStr();
+}
+
+XStr ListFiles::oddFileAmong() const {
+  for (const XStr* path : {&currentPath, &previousPath, &currentInfoPath, &previousInfoPath}) {
+    struct stat st;
+    if (::lstat(path->c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return *path;
+  }
   return XStr();
 }
 

@@ -338,6 +338,24 @@ TEST_F(OffsetRecorderTest, SymbolicLinksAreNeverWrittenThrough) {
   }
 }
 
+TEST_F(OffsetRecorderTest, AFolderInAListsPlaceIsReportedAndLeftAlone) {
+  for (std::string name : {"offsets.bnm", "andoffs.bnm", "andoffs.inf"}) {
+    SCOPED_TRACE(name);
+    for (const auto& e : fs::directory_iterator(dir.path)) fs::remove_all(e.path());
+    if (name != "offsets.bnm") test::writeFile(current(), test::recordBytes({1, 2, 3}));
+    fs::create_directories(dir.file(name + "/inside"));
+    frontend.lines.clear();
+    auto r = recorder();
+    auto before = folder();
+    pass(*r, false, {2, 3});
+    pass(*r, true, {2, 3});
+    r->goBack();
+    EXPECT_EQ(folder(), before);
+    EXPECT_TRUE(fs::is_directory(dir.file(name + "/inside")));
+    EXPECT_TRUE(logged(textf(txt::listNotAFile, XStr(dir.file(name).c_str()))));
+  }
+}
+
 TEST_F(OffsetRecorderTest, TheInfoOfAListOutlivesTheRunAndMovesWithIt) {
   const ListInfo first{2, 4, true, 43500}, second{2, 4, true, 43572};
   {

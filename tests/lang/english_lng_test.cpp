@@ -101,6 +101,7 @@ const Expected kArgs[] = {
     {174, "%ld%ld"},
     {175, "%ld"},
     {177, "%s"},
+    {178, "%s"},
     // 200 to 229: search and compare engines: drift, progress, values that do not fit
     // 230 to 259: program options, folders, signals
     // 260 to 279: file windows and the screen
