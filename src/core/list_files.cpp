@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -109,11 +110,10 @@ bool ListFiles::completeMove(const ListInfoRecord& pending, XStr& why) {
     bool previousDone = pending.followUp == followUpNarrowed ? keepCurrentAsPrevious(why) : emptyPrevious(why);
     if (!previousDone || !renameOver(pendingListPath, currentPath, why)) return false;
   }
-  ListInfoRecord settled = pending;
-  settled.followUp = XStr();
-  // The info goes in place under its own name; the pending one then goes.
-  if (!writeListInfo(currentInfoPath, settled, why)) return false;
-  return removeIfThere(pendingInfoPath, why);
+  // The pending info describes the new list by its identity, which the
+  // list keeps through the rename; its follow-up line is read only under
+  // the pending name.
+  return renameOver(pendingInfoPath, currentInfoPath, why);
 }
 
 bool ListFiles::keepCurrentAsPrevious(XStr& why) {
@@ -216,6 +216,14 @@ bool ListFiles::hasPrevious() const {
 XStr ListFiles::symlinkAmong() const {
   for (const XStr* path : {&currentPath, &previousPath, &currentInfoPath, &previousInfoPath})
     if (isSymlink(*path)) return *path;
+  return XStr();
+}
+
+XStr ListFiles::oddFileAmong() const {
+  for (const XStr* path : {&currentPath, &previousPath, &currentInfoPath, &previousInfoPath}) {
+    struct stat st;
+    if (::lstat(path->c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return *path;
+  }
   return XStr();
 }
 

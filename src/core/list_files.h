@@ -42,6 +42,9 @@ class ListFiles {
   bool hasPrevious() const;
   // The first of the list and info files that is a symbolic link, or empty.
   XStr symlinkAmong() const;
+  // The first list or info file that exists but is no regular file (a
+  // folder, a pipe), which no move could replace; or empty.
+  XStr oddFileAmong() const;
   // The info of the current list, or an unknown one.
   ListInfo currentInfo() const { return listInfoFor(currentInfoPath, currentPath); }
 

@@ -17,7 +17,10 @@ namespace {
 int openLockFile(const XStr& path) {
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
   // A lock file made by another user may be read-only to us; flock needs no write access.
-  if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0 && errno == EACCES) {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) errno = EACCES;  // why the lock file could not be made, not that it is missing
+  }
   return fd;
 }
 

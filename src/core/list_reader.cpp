@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "core/read_fully.h"
 
 namespace brenmarrow {
@@ -24,11 +26,14 @@ int32_t decodeListRecord(const uint8_t* at) {
 
 bool ListReader::open(const XStr& path) {
   close();
-  fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a pipe put in a list's place must not stop the program.
+  fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st;
-  if (::fstat(fd, &st) != 0) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    int err = ::fstat(fd, &st) != 0 ? errno : EINVAL;
     close();
+    errno = err;
     return false;
   }
   length = static_cast<int64_t>(st.st_size);

@@ -151,9 +151,10 @@ bool OffsetRecorder::beginPass(const ListInfo& made, bool narrowingPass) {
     impl->failed = true;
     return false;
   }
-  XStr link = impl->files.symlinkAmong();
-  if (!link.empty()) {
-    failPass(XStr::format(lngStr(txt::listIsLink), link));
+  XStr link = impl->files.symlinkAmong(), odd = impl->files.oddFileAmong();
+  if (!link.empty() || !odd.empty()) {
+    failPass(link.empty() ? XStr::format(lngStr(txt::listNotAFile), odd)
+                          : XStr::format(lngStr(txt::listIsLink), link));
     return false;
   }
   if (andMode) {
@@ -346,10 +347,12 @@ void OffsetRecorder::abandon() {
 
 void OffsetRecorder::goBack() {
   if (canAdd || !lockLists()) return;
-  XStr link = impl->files.symlinkAmong();
+  XStr link = impl->files.symlinkAmong(), odd = impl->files.oddFileAmong();
   XStr why;
   if (!link.empty()) {
     frontend.log(XStr::format(lngStr(txt::listIsLink), link));
+  } else if (!odd.empty()) {
+    frontend.log(XStr::format(lngStr(txt::listNotAFile), odd));
   } else if (!impl->files.hasPrevious()) {
     frontend.log(lngStr(txt::backNothing));
   } else if (!impl->files.swap(why)) {

@@ -294,7 +294,8 @@ const std::vector<BadInput>& badInputs() {
          writeFile(s.file("offsets.bnm"), recordBytes({3, 8}));
          fs::permissions(s.file("offsets.bnm"), fs::perms::none);
        },
-       {"-y", "{dir}/hero.sav"}, "search 1 7\nprint 5\n", true, 0, {"offsets\\.bnm", "long: 5 "},
+       // A plain pass replaces the unreadable list as a whole.
+       {"-y", "{dir}/hero.sav"}, "search 1 7\nprint 5\n", true, 0, {"Found 3 offsets\\.", "long: 5 "},
        [](const Scene&) { return std::string(); }},
 
       {"UnreadableOffsetListNarrowing",
@@ -317,7 +318,8 @@ const std::vector<BadInput>& badInputs() {
          fs::permissions(s.dir.path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
                                          fs::perms::others_read | fs::perms::others_exec);
        },
-       {"-y", "{dir}/data/hero.sav"}, "search 1 7\nsearch 1 7 and\nprint 5\n", true, 0, {"offsets\\.bnm", "long: 5 "},
+       {"-y", "{dir}/data/hero.sav"}, "search 1 7\nsearch 1 7 and\nprint 5\n", true, 0,
+       {"offsets\\.lck: Permission denied", "long: 5 "},
        [](const Scene& s) { return unchanged(s, "data/hero.sav"); }},
 
       {"SettingsFileWithLongLinesBinaryBytesAndNoFinalLineFeed",

@@ -12,6 +12,7 @@
 #include "core/interpreter_fixture.h"
 #include "core/program_info.h"
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "support/temp_dir.h"
 
 namespace brenmarrow {
@@ -62,6 +63,7 @@ TEST_F(BatchTest, OpensTheFilesThenRunsEachLineAsTyped) {
                           text(33),
                           text(35),
                           textf(43, 1L),
+                          textf(txt::offsetsFound, 3L),
                           text(23) + "compare 1 != 2 dataSize=1 and",
                           slotLine(1, "a.sav", 4),
                           slotLine(2, "b.sav", 4),
@@ -69,6 +71,7 @@ TEST_F(BatchTest, OpensTheFilesThenRunsEachLineAsTyped) {
                           text(32),
                           text(35),
                           textf(47, XStr("a.sav"), XStr("!="), XStr("b.sav")),
+                          textf(txt::offsetsKept, 1L, 3L),
                           text(23) + "exit"}) +
                        farewell);
   EXPECT_EQ(readFile(dir.file("andoffs.bnm")), std::string("\0\0\0\0\2\0\0\0\3\0\0\0", 12));
@@ -149,7 +152,8 @@ TEST_F(BatchTest, AFileBeyond32BitOffsetsCountsAsNotOpened) {
   EXPECT_EQ(r.out, lines({text(24) + "open huge.sav",
                           "\"huge.sav\" is larger than 2147483647 bytes, too large for 32-bit offsets; it is not opened.",
                           text(23) + "search 1 0", slotLine(1, "", 0),
-                          textf(31, 0L, 0L, lngStr(30), 1), text(33), text(35), textf(43, 1L)}) +
+                          textf(31, 0L, 0L, lngStr(30), 1), text(33), text(35), textf(43, 1L),
+                          textf(txt::offsetsFound, 0L)}) +
                        farewell);
   EXPECT_EQ(readFile(dir.file("offsets.bnm")), "");
 }

@@ -126,6 +126,7 @@ const Expected kArgs[] = {
     {174, "%ld%ld"},
     {175, "%ld"},
     {177, "%s"},
+    {178, "%s"},
     // 200 to 229: search and compare engines: drift, progress, values that do not fit
     {200, "%ld%ld%s%d%ld"}, {201, "%s"}, {202, "%ld%ld"},
     // 230 to 259: program options, folders, signals

@@ -57,6 +57,7 @@ constexpr int listRoomShort = 174;
 constexpr int backDone = 175;
 constexpr int backNothing = 176;
 constexpr int backFailed = 177;
+constexpr int listNotAFile = 178;
 
 // 200 to 229: search and compare engines: drift, progress, values that do not fit
 constexpr int optionsWithDrift = 200;

@@ -12,6 +12,7 @@
 #include "core/engine/offset_sink.h"
 #include "core/engine/scan_sinks.h"
 #include "core/interpreter_fixture.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 namespace {
@@ -137,7 +138,8 @@ TEST_F(SearchCommandTest, LogsTheFileTheSizeAndTheOptionsBeforeTheScan) {
   EXPECT_EQ(run("SEARCH 1 \"ABC\""),
             (std::vector<std::string>{"File 1 (\"1\"): " + path + ", 6 bytes",
                                       "Options: start=0 stop=0 size=auto step=1", lngText(33), lngText(35),
-                                      "Searching for a value of 3 bytes."}));
+                                      "Searching for a value of 3 bytes.",
+                                      XStr::format(lngStr(txt::offsetsFound), 2L).c_str()}));
   EXPECT_EQ(records(), (Offsets{0, 3}));
   EXPECT_EQ(interpreter->options.optStop, 4);  // the end offset the search used
 }
