@@ -1,10 +1,14 @@
-// Makes the benchmark's deterministic data: two files of pseudo-random bytes
-// from a fixed seed, the second a copy of the first with about 1% of its
+// Makes the benchmark's deterministic data from a fixed seed: two files of
+// pseudo-random bytes, the second a copy of the first with about 1% of its
 // bytes changed, and the value 70000 (70 11 01 00) planted at a thousand
-// known places of the first. Writes a manifest with the counts each tool
-// must find, so every timed run can be checked against it.
+// known places of the first; a file where about one byte in four is 0 (a
+// dense search); and two smaller files that differ in about half their
+// bytes (every relation of a comparison finds many places). Writes a
+// manifest with the counts each tool must find, so every timed run can be
+// checked against it.
 //
-// Usage: make_data DIR   (writes DIR/a.bin, DIR/b.bin, DIR/manifest)
+// Usage: make_data DIR   (writes DIR/a.bin, b.bin, dense.bin, cmp1.bin,
+//                         cmp2.bin and DIR/manifest)
 //        make_data --version   (the version line the manifest starts with)
 #include <algorithm>
 #include <cstdint>
@@ -16,8 +20,9 @@
 namespace {
 
 // Bump whenever the data below changes, so stale data gets remade.
-const char* const dataVersion = "brenmarrow-bench-data 1";
+const char* const dataVersion = "brenmarrow-bench-data 2";
 constexpr size_t fileSize = size_t(256) << 20;
+constexpr size_t compareSize = size_t(64) << 20;
 constexpr uint64_t seed = 0x42726e6d72726f77ULL;
 constexpr int plantCount = 1000;
 constexpr unsigned changePerMille = 10;  // about 1% of the bytes differ in b.bin
@@ -83,6 +88,36 @@ size_t changeBytes(std::vector<uint8_t>& bytes, SplitMix64& rng) {
   return changed;
 }
 
+// About one byte in four is 0, the others are not.
+std::vector<uint8_t> denseZeros(SplitMix64& rng, size_t& zeros) {
+  std::vector<uint8_t> bytes(fileSize);
+  zeros = 0;
+  for (size_t i = 0; i + 8 <= bytes.size(); i += 8) {
+    uint64_t word = rng.next();
+    for (int j = 0; j < 8; ++j) {
+      uint8_t b = uint8_t(word >> (8 * j));
+      bytes[i + j] = (b & 3) == 0 ? 0 : uint8_t(b | 4);
+      zeros += (b & 3) == 0;
+    }
+  }
+  return bytes;
+}
+
+// The places where each relation holds between the signed bytes of x and y,
+// in the order lt le eq ge gt ne.
+void countRelations(const std::vector<uint8_t>& x, const std::vector<uint8_t>& y, size_t counts[6]) {
+  for (int r = 0; r < 6; ++r) counts[r] = 0;
+  for (size_t i = 0; i < x.size(); ++i) {
+    int8_t u = int8_t(x[i]), v = int8_t(y[i]);
+    counts[0] += u < v;
+    counts[1] += u <= v;
+    counts[2] += u == v;
+    counts[3] += u >= v;
+    counts[4] += u > v;
+    counts[5] += u != v;
+  }
+}
+
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
@@ -116,7 +151,22 @@ int main(int argc, char** argv) {
   size_t plantedAndChanged = 0;
   for (size_t at : places) plantedAndChanged += a[at] != b[at];
 
-  if (!writeFile(dir + "/a.bin", a) || !writeFile(dir + "/b.bin", b)) {
+  size_t zeros = 0;
+  std::vector<uint8_t> dense = denseZeros(rng, zeros);
+
+  std::vector<uint8_t> cmp1(compareSize), cmp2;
+  fillRandom(cmp1, rng);
+  cmp2 = cmp1;
+  for (size_t i = 0; i + 8 <= cmp2.size(); i += 8) {
+    uint64_t word = rng.next();
+    for (int j = 0; j < 8; ++j)
+      if (word >> (63 - j) & 1) cmp2[i + j] = uint8_t(word >> (8 * j));
+  }
+  size_t relations[6];
+  countRelations(cmp1, cmp2, relations);
+
+  if (!writeFile(dir + "/a.bin", a) || !writeFile(dir + "/b.bin", b) || !writeFile(dir + "/dense.bin", dense) ||
+      !writeFile(dir + "/cmp1.bin", cmp1) || !writeFile(dir + "/cmp2.bin", cmp2)) {
     std::perror("make_data: writing the data files");
     return 1;
   }
@@ -127,6 +177,8 @@ int main(int argc, char** argv) {
   }
   std::fprintf(m, "version=%s\nsize=%zu\nplanted=%zu\nchanged=%zu\nnarrowed=%zu\n", dataVersion,
                fileSize, planted, changed, plantedAndChanged);
+  std::fprintf(m, "zeros=%zu\ncompare_size=%zu\nlt=%zu\nle=%zu\neq=%zu\nge=%zu\ngt=%zu\nne=%zu\n", zeros,
+               compareSize, relations[0], relations[1], relations[2], relations[3], relations[4], relations[5]);
   std::fclose(m);
   std::printf("bench data: %zu places of 70000, %zu changed bytes, %zu of them at those places\n",
               planted, changed, plantedAndChanged);

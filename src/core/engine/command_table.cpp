@@ -32,7 +32,7 @@ const Command commandTable[] = {
     {aboutWords, nullptr, aboutCommand},
     {exitWords, nullptr, exitCommand},
     {searchWords,
-     " fileNo data [and | &] [start=OFFSET] [stop=OFFSET(0==all)] [motorola] [dataSize=SIZE] [step=alignment]",
+     " fileNo data [and | &] [drift=BYTES] [start=OFFSET] [stop=OFFSET(0==all)] [motorola] [dataSize=SIZE] [step=alignment]",
      searchCommand},
     {putWords, " fileNo offset data [motorola] [dataSize=SIZE]", putCommand},
     {undoWords, " [fileNo]", undoCommand},

@@ -48,12 +48,13 @@ void scanWholeRange(const HexFile& file, const uint8_t* pattern, int32_t n, int6
 // are looked at.
 void scanCandidates(const HexFile& file, const uint8_t* pattern, int32_t n, int64_t start, int64_t end,
                     int32_t step, OffsetSink& sink) {
-  ScanWindow window(file.descriptor(), file.fileLen, n);
+  ScanWindow window(file.descriptor(), file.fileLen, n, ValueFinder::padding);
+  const ValueFinder value(pattern, n);
   HitBuffer hits(sink, candidateBatch);
   forEachCandidate(sink, start, end, step, [&](int32_t c) {
     const uint8_t* bytes = window.at(c);
     if (!bytes) return false;
-    if (bytes[0] == pattern[0] && std::memcmp(bytes + 1, pattern + 1, n - 1) == 0) hits.push(c);
+    if (value.standsAt(bytes)) hits.push(c);
     return true;
   });
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace brenmarrow {
 
@@ -24,6 +25,15 @@ class ValueFinder {
   // positions + n - 1 bytes (and padding more that may be anything); out
   // has room for one entry per examined index. Returns how many it wrote.
   size_t find(const uint8_t* data, int64_t positions, int64_t first, int32_t step, int64_t base, int32_t* out);
+
+  // True when the pattern stands at at, which stays readable padding bytes
+  // past the value: one masked load and compare for values of up to 8 bytes.
+  bool standsAt(const uint8_t* at) const {
+    if (n > 8) return matchesAt(at);
+    uint64_t v;
+    std::memcpy(&v, at, 8);
+    return (v & headMask) == head;
+  }
 
  private:
   size_t findDense(const uint8_t* data, int64_t positions, int64_t from, int32_t step, int64_t base, int32_t* out) const;

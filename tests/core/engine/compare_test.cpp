@@ -21,9 +21,10 @@ using test::CollectingSink;
 using test::CompareCase;
 using test::ListSink;
 
-int32_t signedValue(const std::string& data, int64_t p, int width) {
+int32_t signedValue(const std::string& data, int64_t p, int width, bool highByteFirst) {
   uint32_t v = 0;
-  for (int i = width - 1; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(data[p + i]);
+  for (int i = 0; i < width; ++i)
+    v = (v << 8) | static_cast<uint8_t>(data[p + (highByteFirst ? i : width - 1 - i)]);
   if (width == 1) return static_cast<int8_t>(v);
   if (width == 2) return static_cast<int16_t>(v);
   return static_cast<int32_t>(v);
@@ -42,11 +43,11 @@ bool relation(CompareOp op, int32_t x1, int32_t x2) {
 }
 
 Offsets bruteForce(const std::string& a, const std::string& b, int width, CompareOp op, int64_t start, int64_t end,
-                   int32_t step) {
+                   int32_t step, bool highByteFirst = false) {
   Offsets out;
   int64_t shorter = a.size() < b.size() ? a.size() : b.size();
   for (int64_t p = start; p < end && p + width <= shorter; p += step)
-    if (relation(op, signedValue(a, p, width), signedValue(b, p, width))) out.push_back(static_cast<int32_t>(p));
+    if (relation(op, signedValue(a, p, width, highByteFirst), signedValue(b, p, width, highByteFirst))) out.push_back(static_cast<int32_t>(p));
   return out;
 }
 
@@ -75,12 +76,48 @@ TEST(CompareRangeTest, AgreesWithABruteForceComparison) {
       {opEqual, 1, 0, 1 << 30, 7},
       {opGreater, 2, 5, 1 << 30, 2},
       {opLess, 4, 1 << 30, 1 << 30, 1},
+      {opLess, 2, 0, 1 << 30, 1, true},
+      {opGreater, 4, 0, 1 << 30, 1, true},
+      {opLessEqual, 2, 1, 1 << 30, 2, true},
+      {opGreaterEqual, 4, 0, 1 << 30, 4, true},
+      {opNotEqual, 2, 0, 1 << 30, 1, true},
+      {opEqual, 1, 0, 1 << 30, 1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c);
     CollectingSink sink;
     compareRange(c.start, c.end, fa, fb, c.op, c.step, c.width, c.highByteFirst, sink);
-    EXPECT_EQ(sink.hits, bruteForce(a, b, c.width, c.op, c.start, c.end, c.step));
+    EXPECT_EQ(sink.hits, bruteForce(a, b, c.width, c.op, c.start, c.end, c.step, c.highByteFirst));
+  }
+}
+
+TEST(CompareRangeTest, AgreesWithABruteForceComparisonWhereDifferencesComeAndGo) {
+  // Equal stretches, stretches where every byte differs and stretches where
+  // one in a few differs, so that the scan goes from skipping to the next
+  // difference to examining every position and back.
+  test::TempDir dir;
+  std::mt19937 random(17);
+  std::string a(5 * scanBlockSize + 123, 0);
+  for (char& c : a) c = static_cast<char>(random() % 256);
+  std::string b = a;
+  for (size_t i = 0; i < b.size(); ++i) {
+    size_t stretch = i / (scanBlockSize / 3) % 3;
+    if (stretch == 1 || (stretch == 2 && random() % 5 == 0)) b[i] = static_cast<char>(random() % 256);
+  }
+  test::writeFile(dir.file("a"), a);
+  test::writeFile(dir.file("b"), b);
+  HexFile fa(dir.file("a").c_str());
+  HexFile fb(dir.file("b").c_str());
+  for (CompareOp op : {opLess, opLessEqual, opEqual, opGreaterEqual, opGreater, opNotEqual}) {
+    for (int width : {1, 2, 4}) {
+      const CompareCase cases[] = {{op, width, 0, 1 << 30, 1, false}, {op, width, 7, 1 << 30, 3, width > 1}};
+      for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c);
+        CollectingSink sink;
+        compareRange(c.start, c.end, fa, fb, c.op, c.step, c.width, c.highByteFirst, sink);
+        EXPECT_EQ(sink.hits, bruteForce(a, b, c.width, c.op, c.start, c.end, c.step, c.highByteFirst));
+      }
+    }
   }
 }
 

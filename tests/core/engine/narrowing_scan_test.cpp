@@ -147,6 +147,7 @@ TEST_F(NarrowingScanTest, CompareRecordsWhatTheWalkRecords) {
   const CompareCase cases[] = {
       {opNotEqual, 1, 0, 1 << 30, 1}, {opLess, 2, 0, 1 << 30, 1},      {opGreaterEqual, 4, 0, 1 << 30, 1},
       {opEqual, 2, 5, 1 << 30, 3},    {opGreater, 1, 100, 90000, 2},   {opLessEqual, 4, 0, 1 << 30, 4},
+      {opLess, 2, 0, 1 << 30, 1, true}, {opGreaterEqual, 4, 3, 1 << 30, 2, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c);

@@ -2,6 +2,7 @@
 // shared by the engine's scan tests.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <utility>
@@ -28,15 +29,18 @@ class CollectingSink : public OffsetSink {
 // collects whatever is reported, so a report of an unlisted offset shows.
 class ListSink : public CollectingSink {
  public:
-  explicit ListSink(std::vector<int32_t> l) : list(std::move(l)) {}
+  explicit ListSink(std::vector<int32_t> l) : list(std::move(l)), sorted(std::is_sorted(list.begin(), list.end())) {}
   bool restricted() const override { return true; }
   int candidates(int32_t from, int32_t* out, int max) override {
     int n = 0;
-    for (int32_t o : list)
-      if (o >= from && n < max && n < 2) out[n++] = o;  // two at a time: batches end often
+    auto it = sorted ? std::lower_bound(list.begin(), list.end(), from) : list.begin();
+    for (; it != list.end(); ++it)
+      if (*it >= from && n < max && n < 2) out[n++] = *it;  // two at a time: batches end often
+      else if (n == 2 && sorted) break;
     return n;
   }
   std::vector<int32_t> list;
+  bool sorted;
 };
 
 // One comparison scan: the relation, the value width and the offsets looked at.

@@ -72,6 +72,39 @@ TEST_F(ScanForValueTest, AgreesWithABruteForceScan) {
   }
 }
 
+TEST_F(ScanForValueTest, AgreesWithABruteForceScanWhereTheDensityChanges) {
+  // Stretches where the value is rare, where it is nearly everywhere and
+  // where a false start is common, each a few blocks long, so that the scan
+  // goes from one way of finding to the other and back, also inside a block.
+  std::mt19937 random(3);
+  std::string data;
+  const struct {
+    const char* alphabet;
+    int64_t length;
+  } stretches[] = {
+      {"xyzw", scanBlockSize + 17}, {"aaaaaaab", 2 * scanBlockSize}, {"xyzw", scanBlockSize / 2},
+      {"ab", scanBlockSize + 5},     {"xyzwxyzwa", scanBlockSize},    {"a", 3 * scanBlockSize / 2},
+  };
+  for (const auto& stretch : stretches)
+    for (int64_t i = 0; i < stretch.length; ++i)
+      data += stretch.alphabet[random() % std::strlen(stretch.alphabet)];
+  const struct {
+    const char* pattern;
+    int64_t start, end;
+    int32_t step;
+  } cases[] = {
+      {"a", 0, 1 << 30, 1},         {"a", 3, 1 << 30, 2},         {"a", 1, 1 << 30, 7},
+      {"aa", 0, 1 << 30, 1},        {"ab", 0, 1 << 30, 1},        {"ab", 2, 1 << 30, 3},
+      {"aaaa", 0, 1 << 30, 4},      {"xa", 0, 1 << 30, 1},        {"aaaaaaab", 0, 1 << 30, 1},
+      {"aaaaaaaaab", 0, 1 << 30, 1}, {"aaaaaaaaaaaa", 5, 1 << 30, 5}, {"zwxyzw", 0, 1 << 30, 1},
+      {"a", scanBlockSize * 3 - 7, scanBlockSize * 3 + 7, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.pattern << " start=" << c.start << " end=" << c.end << " step=" << c.step);
+    EXPECT_EQ(scan(data, c.pattern, c.start, c.end, c.step), bruteForce(data, c.pattern, c.start, c.end, c.step));
+  }
+}
+
 TEST_F(ScanForValueTest, ANarrowingScanLooksOnlyAtListedOffsets) {
   std::string data(100000, 'a');
   for (size_t i = 0; i < data.size(); i += 3) data[i] = 'b';
