@@ -35,16 +35,17 @@ exec sleep 600
 SCRIPT
 chmod +x "$BM_DIR/bin/xdg-open"
 
-# The program alone in the pane's process group, as a job-control shell
-# would start it: a wrapper shell would die of Ctrl-\ itself.
+# The program in a process group of its own, the terminal's foreground
+# group, as a job-control shell starts it: a plain wrapper shell would share
+# its group and die of Ctrl-\ itself.
 start_alone() {
   local cmd
-  cmd=$(printf '%q ' env "TERM=$BM_TERM" "BRENMARROW_DIR=$BM_DIR" LANG=C.UTF-8 LC_ALL=C.UTF-8 "$@" "$BRENMARROW_BIN")
+  rm -f "$BM_DIR/exit"
+  cmd=$(printf '%q ' env "TERM=$BM_TERM" "BRENMARROW_DIR=$BM_DIR" LANG=C.UTF-8 LC_ALL=C.UTF-8 "$@" \
+    /bin/bash -c 'set -m; "$0"; echo "EXIT:$?" > "$BRENMARROW_DIR/exit"' "$BRENMARROW_BIN")
   bm_tmux -u start-server \; set-option -g remain-on-exit on \; \
-    new-session -d -s bm -x "$BM_COLS" -y "$BM_ROWS" -c "$BM_WORK" "exec $cmd"
+    new-session -d -s bm -x "$BM_COLS" -y "$BM_ROWS" -c "$BM_WORK" "$cmd"
 }
-# tmux writes the status of a program that ended into its pane.
-wait_pane_status() { bm_wait_output "Pane is dead (status $1,"; }
 
 # 1. Keyboard signals reach only the opener.
 start_alone "PATH=$BM_DIR/bin:$PATH"
@@ -65,7 +66,7 @@ bm_type "print 2"
 bm_keys Enter
 bm_wait_for "long: 2 == 0x00000002"
 bm_keys M-x
-wait_pane_status 0
+bm_wait_exit 0
 bm_tmux kill-server
 
 # 2. No opener at all: the reason is in the log, not on the wiped screen.
@@ -77,7 +78,7 @@ bm_type "mail"
 bm_keys Enter
 bm_wait_for "Cannot run xdg-open: No such file or directory."
 bm_keys M-x
-wait_pane_status 0
+bm_wait_exit 0
 bm_tmux kill-server
 
 # 3. Stop signals end the program cleanly.
