@@ -33,6 +33,9 @@ int runBatch(const ProgramOptions& options) {
   IniFile ini(paths.settingsFile);
   Settings settings = readSettings(ini);
   if (!loadLanguageOrExplain(paths, settings)) return 1;
+  // Interrupted file and lock calls go on; only the wait for input ends
+  // early. Installed after the language file's key wait, which Ctrl-C ends.
+  installStopSignals({SIGINT, SIGTERM, SIGHUP}, true);
 
   HeadlessFrontend frontend(stdout, options.answerYes);
   XStr failedFolder;
@@ -63,8 +66,6 @@ int runBatch(const ProgramOptions& options) {
 int main(int argc, char** argv) {
   const ProgramOptions options = parseProgramOptions(ProgramKind::Batch, argc, argv);
   if (options.action != ProgramOptions::Action::Run) return answerOptions(ProgramKind::Batch, options, stdout, stderr);
-  // Interrupted file and lock calls go on; only the wait for input ends early.
-  installStopSignals({SIGINT, SIGTERM, SIGHUP}, true);
   const int status = runBatch(options);
   printFarewell();
   return status;

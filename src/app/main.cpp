@@ -121,10 +121,6 @@ int main(int argc, char* argv[]) {
   const ProgramOptions options = parseProgramOptions(ProgramKind::FullScreen, argc, argv);
   if (options.action != ProgramOptions::Action::Run)
     return answerOptions(ProgramKind::FullScreen, options, stdout, stderr);
-  // Interrupted calls return early: a stop must also end the wait for a
-  // program started with "web" or "mail".
-  installStopSignals({SIGINT, SIGTERM, SIGHUP}, false);
-
   const ProgramFolders folders = programFolders();
   const ProgramPaths paths = programPaths(folders);
   const IniFile ini{paths.settingsFile};
@@ -134,9 +130,14 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   std::srand(static_cast<unsigned>(std::time(nullptr)));
+  // Before the toolkit replaces the handlers, so that a signal ignored at
+  // start stays ignored. Interrupted calls return early: a stop must also
+  // end the wait for a program started with "web" or "mail".
+  installStopSignals({SIGINT, SIGTERM, SIGHUP}, false);
 
   if (!onTerminal()) {
-    std::fprintf(stderr, "%s\n", XStr::format(lngStr(txt::needsTerminal), XStr(programName(ProgramKind::FullScreen))).c_str());
+    const XStr refusal = XStr::format(lngStr(txt::needsTerminal), XStr(programName(ProgramKind::FullScreen)));
+    std::fprintf(stderr, "%s\n", refusal.c_str());
     printFarewell();
     return 1;
   }
@@ -146,7 +147,8 @@ int main(int argc, char* argv[]) {
     folderFailure = XStr::format(lngStr(txt::cannotCreateFolder), failedFolder, XStr(std::strerror(error)));
   useUtf8Locale();
   const int status = runWindowed(argv[0], options.files, paths, settings, folderFailure);
-  if (const int signal = stopSignal()) std::printf("%s\n", XStr::format(lngStr(txt::endedBySignal), signalName(signal)).c_str());
+  if (const int signal = stopSignal())
+    std::printf("%s\n", XStr::format(lngStr(txt::endedBySignal), signalName(signal)).c_str());
   printFarewell();
   return status;
 }
