@@ -18,6 +18,8 @@ constexpr std::size_t wheelRows = 3;
 // Texts kept between two setRange calls; scrolling far through a long list
 // starts the store afresh rather than growing it.
 constexpr std::size_t keptTexts = 4096;
+// FINAL CUT's scroll bar needs room for its two arrows and a slider.
+constexpr std::size_t minBarLength = 3;
 
 // The bar scale of the hex view: at most maxScrollTics steps however many rows.
 int64_t lastOf(std::size_t count, std::size_t page) {
@@ -96,8 +98,8 @@ void TScrolledListViewer::updateBars() {
   const std::size_t page = pageHeight();
   const std::size_t room = textWidth();
   const int64_t last = lastOf(rowCount, page);
-  const bool needV = last > 0 && getHeight() >= 4;
-  const bool needH = widest + 2 > room && getWidth() >= 4;
+  const bool needV = last > 0 && page >= minBarLength;
+  const bool needH = widest + 2 > room && room >= minBarLength;
   vbar.setGeometry(FPoint{static_cast<int>(getWidth()), 2}, FSize{1, page}, false);
   hbar.setGeometry(FPoint{2, static_cast<int>(getHeight())}, FSize{room, 1}, false);
   if (needV) {
