@@ -98,14 +98,15 @@ int runWindowed(char* programName, const std::vector<std::string>& files, const 
     for (const std::string& file : files) console->execute(openLineFor(file.c_str()));
 
     // Ready for a command at once; without the input line the keyboard goes
-    // to the file last opened, else to a window that takes keys (the console
-    // output takes none).
+    // to the file last opened, else to a window that takes keys (nothing can
+    // be typed into the console output, which gets it only when alone).
     if (console->input->isShown() && !console->input->isWindowHidden())
       WindowList::bringToFront(console->input);
     else if (TFileWindow* lastOpened = fileWindows.currentWindow())
       lastOpened->activate();
     else
       windowList().focusAfterHide(console->output);
+    if (!windowList().current()) windowList().focusAfterHide(nullptr);  // the output alone is shown
 
     status = application.exec();
     application.restoreTerminalSize();

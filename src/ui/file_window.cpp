@@ -23,6 +23,7 @@ namespace {
 constexpr int wheelRows = 3;
 // Bytes read at a time: well inside the file's chunk cache.
 constexpr int readPiece = 4096;
+constexpr int minBarLength = 3;
 
 }  // namespace
 
@@ -181,7 +182,7 @@ void THexView::onWheel(finalcut::FWheelEvent* ev) {
 
 void THexView::onShow(finalcut::FShowEvent*) {
   updateLayout();
-  bar->redraw();  // a bar paints nothing during its own first show
+  if (bar->isVisible()) bar->redraw();  // a bar paints nothing during its own first show
 }
 
 void THexView::adjustSize() {
@@ -230,7 +231,16 @@ void TFileWindow::adjustSize() {
   FDialog::adjustSize();
   const int w = static_cast<int>(getWidth());
   const int h = static_cast<int>(getHeight());
-  vbar->setGeometry(FPoint{w, 3}, FSize{1, static_cast<std::size_t>(std::max(h - 3, 1))});
+  // FINAL CUT's bar needs room for its two arrows and a slider: a window
+  // shorter than that goes without.
+  const int barLength = h - 3;
+  vbar->setGeometry(FPoint{w, 3}, FSize{1, static_cast<std::size_t>(std::max(barLength, minBarLength))});
+  if (barLength < minBarLength) {
+    if (vbar->isVisible()) vbar->hide();
+  } else if (!vbar->isVisible()) {
+    vbar->setVisible(true);
+    if (isShown()) vbar->show();
+  }
   hexView->setGeometry(FPoint{1, 1}, FSize{getClientWidth(), getClientHeight()});
 }
 

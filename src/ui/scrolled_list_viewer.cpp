@@ -15,6 +15,11 @@ using finalcut::FSize;
 namespace {
 
 constexpr std::size_t wheelRows = 3;
+// Texts kept between two setRange calls; scrolling far through a long list
+// starts the store afresh rather than growing it.
+constexpr std::size_t keptTexts = 4096;
+// FINAL CUT's scroll bar needs room for its two arrows and a slider.
+constexpr std::size_t minBarLength = 3;
 
 // The bar scale of the hex view: at most maxScrollTics steps however many rows.
 int64_t lastOf(std::size_t count, std::size_t page) {
@@ -46,6 +51,7 @@ std::size_t TScrolledListViewer::textWidth() const {
 }
 
 void TScrolledListViewer::setRange(std::size_t rows) {
+  drawn.clear();
   rowCount = rows;
   current = rows == 0 ? 0 : std::min(current, rows - 1);
   scrollIntoView();
@@ -92,8 +98,8 @@ void TScrolledListViewer::updateBars() {
   const std::size_t page = pageHeight();
   const std::size_t room = textWidth();
   const int64_t last = lastOf(rowCount, page);
-  const bool needV = last > 0 && getHeight() >= 4;
-  const bool needH = widest + 2 > room && getWidth() >= 4;
+  const bool needV = last > 0 && page >= minBarLength;
+  const bool needH = widest + 2 > room && room >= minBarLength;
   vbar.setGeometry(FPoint{static_cast<int>(getWidth()), 2}, FSize{1, page}, false);
   hbar.setGeometry(FPoint{2, static_cast<int>(getHeight())}, FSize{room, 1}, false);
   if (needV) {
@@ -172,7 +178,7 @@ void TScrolledListViewer::drawRows() {
     const std::size_t row = top + y;
     finalcut::FString line{};
     if (row < rowCount) {
-      const finalcut::FString text = getText(row);
+      const finalcut::FString& text = textOf(row);
       widest = std::max(widest, text.getLength());
       line = finalcut::FString{L" "} + (left < text.getLength() ? text.mid(left + 1, room) : finalcut::FString{});
     }
@@ -189,6 +195,13 @@ void TScrolledListViewer::drawRows() {
     print() << FPoint{2, 2 + static_cast<int>(y)} << line;
   }
   setColor(wc->list_fg, wc->list_bg);
+}
+
+const finalcut::FString& TScrolledListViewer::textOf(std::size_t row) {
+  const auto it = drawn.find(row);
+  if (it != drawn.end()) return it->second;
+  if (drawn.size() >= keptTexts) drawn.clear();
+  return drawn.emplace(row, getText(row)).first->second;
 }
 
 void TScrolledListViewer::adjustSize() {

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 
 #include <final/final.h>
 
@@ -23,7 +24,9 @@ class TScrolledListViewer : public finalcut::FWidget {
   explicit TScrolledListViewer(finalcut::FWidget* parent);
   ~TScrolledListViewer() override;
 
-  // Sets the row count and redraws; rows are asked for again when drawn.
+  // Sets the row count and redraws; every row is asked for again when it is
+  // next drawn. Until then a row keeps the text it was drawn with, so a
+  // redraw never asks for rows whose data may be changing.
   void setRange(std::size_t rows);
   std::size_t range() const { return rowCount; }
   // 0-based focused row; only meaningful while range() > 0.
@@ -55,12 +58,14 @@ class TScrolledListViewer : public finalcut::FWidget {
   void onVerticalBar();
   void onHorizontalBar();
   void drawRows();
+  const finalcut::FString& textOf(std::size_t row);
 
   std::size_t rowCount = 0;
   std::size_t current = 0;     // focused row
   std::size_t top = 0;         // first row shown
   std::size_t left = 0;        // first column of the texts shown
   std::size_t widest = 0;      // the widest text drawn so far
+  std::unordered_map<std::size_t, finalcut::FString> drawn;  // texts since setRange
   finalcut::FScrollbar vbar{finalcut::Orientation::Vertical, this};
   finalcut::FScrollbar hbar{finalcut::Orientation::Horizontal, this};
 };

@@ -86,7 +86,7 @@ TEST(HexRows, RowTextShowsOffsetHexLineAndCharacters) {
 
 TEST(HexRows, WideRowsHoldEveryByte) {
   std::vector<uint8_t> bytes(246, 0x5a);
-  const std::wstring row = hexRowText(0, bytes.data(), 246, 246, 998);
+  const std::wstring row = hexRowText(0, bytes.data(), 246, 246, 2000);
   EXPECT_EQ(row.size(), 10u + 246 * 3 - 1 + 3 + 246 + 4);
   EXPECT_EQ(row[static_cast<std::size_t>(charColumn(245, 246))], L'Z');
 }

@@ -26,7 +26,7 @@ console_input
 bm_type 'open b.sav'
 bm_keys Enter
 bm_wait_for "1 b.sav"
-bm_wait_for "│00000000: 73 65 63 6f 6e 64 20 │ second    ▲"
+bm_wait_for "│$(bm_hex_row 0x00000000 "73 65 63 6f 6e 64 20") second    ▲"
 
 bm_keys M-x
 bm_wait_exit 0

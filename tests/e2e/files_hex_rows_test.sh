@@ -12,28 +12,28 @@ bm_wait_for "1 sixteen.bin"
 # waits out the terminal's escape timeout, or the two can run together.
 bm_keys M-1
 sleep 0.3
-bm_wait_for "│0000003f: .. .. .. .. .. .. .. │           ▼"
+bm_wait_for "│$(bm_hex_row 0x0000003f ".. .. .. .. .. .. ..")           ▼"
 
 # Each row: offset, hex text, the vertical line, the characters, cut at 43
 # columns (the bar's arrows stand in the 44th; capture-pane drops the
 # blanks at the end of the other rows).
-bm_expect "│00000000: 41 42 43 44 45 46 47 │ ABCDEFG   ▲"
-bm_expect "│00000007: 48 49 4a 4b 4c 4d 4e │ HIJKLMN"
-bm_expect "│0000000e: 7f 01 .. .. .. .. .. │ ⌂."
+bm_expect "│$(bm_hex_row 0x00000000 "41 42 43 44 45 46 47") ABCDEFG   ▲"
+bm_expect "│$(bm_hex_row 0x00000007 "48 49 4a 4b 4c 4d 4e") HIJKLMN"
+bm_expect "│$(bm_hex_row 0x0000000e "7f 01 .. .. .. .. ..") ⌂."
 for off in 00000015 0000001c 00000023 0000002a 00000031 00000038; do
   bm_expect "│$off: .. .. .. .. .. .. .. │"
 done
 bm_expect_not "00000046:"
 
 bm_keys End
-bm_wait_for "│0000000e: 7f 01 .. .. .. .. .. │ ⌂.        ▲"
-bm_expect "│0000004d: .. .. .. .. .. .. .. │           ▼"
+bm_wait_for "│$(bm_hex_row 0x0000000e "7f 01 .. .. .. .. ..") ⌂.        ▲"
+bm_expect "│$(bm_hex_row 0x0000004d ".. .. .. .. .. .. ..")           ▼"
 bm_expect_not "00000007:"
 bm_keys PgDn  # already at the bar's end
 bm_keys Up
-bm_wait_for "│00000007: 48 49 4a 4b 4c 4d 4e │ HIJKLMN   ▲"
+bm_wait_for "│$(bm_hex_row 0x00000007 "48 49 4a 4b 4c 4d 4e") HIJKLMN   ▲"
 bm_keys Home
-bm_wait_for "│00000000: 41 42 43 44 45 46 47 │ ABCDEFG   ▲"
+bm_wait_for "│$(bm_hex_row 0x00000000 "41 42 43 44 45 46 47") ABCDEFG   ▲"
 
 bm_keys M-x
 bm_wait_exit 0

@@ -6,7 +6,7 @@
 bm_setup
 printf 'ABCDEFGHIJKLMNOP' > "$BM_WORK/game.sav"
 bm_start game.sav
-bm_wait_for "│00000000: 41 42 43 44 45 46 47 │ ABCDEFG   ▲"
+bm_wait_for "│$(bm_hex_row 0x00000000 "41 42 43 44 45 46 47") ABCDEFG   ▲"
 bm_keys M-1
 sleep 0.3  # the next key must not run together with the Alt key
 bm_keys C-F5  # keyboard move/size: Shift-arrows resize
@@ -19,9 +19,9 @@ bm_expect "1 game.sav"
 bm_keys C-F5
 sleep 0.3
 bm_keys S-Right Enter
-bm_wait_for "│00000000: 41 │ A▲"
-bm_expect "│00000001: 42 │ B"
-bm_expect "│00000009: 4a │ J▼"
+bm_wait_for "│$(bm_hex_row 0x00000000 "41") A▲"
+bm_expect "│$(bm_hex_row 0x00000001 "42") B"
+bm_expect "│$(bm_hex_row 0x00000009 "4a") J▼"
 
 bm_keys M-x
 bm_wait_exit 0

@@ -36,7 +36,7 @@ bm_expect "two.sav"
 bm_type 'two.sav'
 bm_keys Enter
 bm_wait_for "1 $BM_WORK/two.sav"
-bm_wait_for "│00000000: 73 61 76 65 64 20 67 │ saved g   ▲"
+bm_wait_for "│$(bm_hex_row 0x00000000 "73 61 76 65 64 20 67") saved g   ▲"
 bm_wait_active "Command line"
 
 # Up recalls the last name entered; the file opens again, into slot 2.

@@ -33,14 +33,14 @@ window_menu f
 bm_wait_active "Offsets"
 bm_keys Down Enter
 bm_alt 1
-bm_wait_for "│000005da: 2e 2e 71 7a 2e 2e 2e │ ..qz...   ▲"
+bm_wait_for "│$(bm_hex_row 0x000005da "2e 2e 71 7a 2e 2e 2e") ..qz...   ▲"
 # Back in the viewer through the Window menu, Up to 35 and Alt-G.
 window_menu f
 bm_wait_active "Offsets"
 bm_keys Up
 bm_alt g
 bm_alt 1
-bm_wait_for "│00000023: 71 7a 2e 2e 2e 2e 2e │ qz.....   ▲"
+bm_wait_for "│$(bm_hex_row 0x00000023 "71 7a 2e 2e 2e 2e 2e") qz.....   ▲"
 
 # The status line's close item (Alt-F3) on the viewer.
 window_menu f

@@ -8,7 +8,7 @@ cp "$(dirname "$0")/../../examples/hero.sav" "$BM_WORK/hero.sav"
 bm_settings "StartUpConsoleOutput = no"
 bm_start hero.sav
 bm_wait_for "1 hero.sav"
-bm_wait_for "00000000: 48 45 52 4f"
+bm_wait_for "$(bm_hex_start 0 "48 45 52 4f")"
 bm_wait_for "Alt-X Exit"
 bm_expect_not " Console "   # (the status line's "F8 Console" ends its row)
 bm_keys F8

@@ -36,13 +36,17 @@ bm_keys C-l
 frames_within 60 19
 each_window_reachable
 
-# Shrinking the terminal while it runs moves and shrinks the windows again.
+# Shrinking the terminal while it runs moves and shrinks the windows again;
+# growing it gives them back the places and sizes they had before.
 bm_tmux resize-window -t bm -x 45 -y 15
 bm_wait_cells 15 2 11 "Alt-X Exit"
+bm_keys C-l
+frames_within 45 14
 bm_tmux resize-window -t bm -x 100 -y 50
 bm_wait_cells 50 2 11 "Alt-X Exit"
 bm_keys C-l
-frames_within 45 14
+frames_within 60 19
+bm_expect "─┐"  # not only squeezed: the frames reach past column 45 again
 each_window_reachable
 bm_keys M-x
 bm_wait_exit 0
