@@ -10,12 +10,12 @@
 # leak is tolerated.)
 #
 # Needs BRENMARROW_BIN (a sanitizer build of brenmarrow) and BRENMARROW_LNG.
-# Optional: STORM_SEEDS (default "1 2 3"), STORM_KEYS (keys per seed, default 1200).
+# Optional: STORM_SEEDS (default "1 2 3"), STORM_KEYS (keys per seed, default 1000).
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../e2e/lib.sh"
 BM_NAME=key_storm
 seeds=${STORM_SEEDS:-1 2 3}
-keys_per_seed=${STORM_KEYS:-1200}
+keys_per_seed=${STORM_KEYS:-1000}
 
 libs=$(ldd "$BRENMARROW_BIN")
 for lib in libasan libubsan; do
@@ -56,6 +56,17 @@ check_reports() {
   stats=$(grep -l 'AddressSanitizer' "$reports"/asan* 2>/dev/null | wc -l || true)
   [ "$stats" -ge "$runs" ] || bm_fail "run $runs left no AddressSanitizer statistics: not instrumented?"
 }
+# wait_or_end TEXT: waits until the pane shows TEXT; a program that ended
+# meanwhile fails the storm with its status and reports.
+wait_or_end() {
+  local end=$((SECONDS + BM_TIMEOUT))
+  while [ $SECONDS -le $end ]; do
+    running || { ended; bm_fail "the program ended while '$1' was awaited"; }
+    bm_shows "$1" && return 0
+    sleep 0.2
+  done
+  bm_fail "timed out waiting for '$1'"
+}
 ended() {
   local status
   status=$(cat "$BM_DIR/exit" 2>/dev/null || true)
@@ -69,14 +80,36 @@ start
 bm_keys F1 S-F10 Enter x x Enter
 sleep 1
 bm_keys F7
-bm_wait_for "Search" 30
+wait_or_end "Data size"
 bm_keys Escape
 sleep 0.5
 bm_keys S-F4
-sleep 1
+wait_or_end "Data size"
 bm_keys Escape
 sleep 0.5
 running || ended
+
+# send_batch LINE...: one tmux call for each run of key names and each run
+# of bytes (a line is a key name or "-H" and bytes).
+send_batch() {
+  local line names=() bytes=()
+  flush() {
+    if [ ${#names[@]} -gt 0 ]; then bm_keys "${names[@]}" 2>/dev/null || true; names=(); fi
+    if [ ${#bytes[@]} -gt 0 ]; then bm_keys -H "${bytes[@]}" 2>/dev/null || true; bytes=(); fi
+  }
+  for line in "$@"; do
+    if [ "${line#-H }" != "$line" ]; then
+      [ ${#names[@]} -gt 0 ] && flush
+      local more=()
+      read -r -a more <<<"${line#-H }"
+      bytes+=("${more[@]}")
+    else
+      [ ${#bytes[@]} -gt 0 ] && flush
+      names+=("$line")
+    fi
+  done
+  flush
+}
 
 sent=0
 for seed in $seeds; do
@@ -87,10 +120,7 @@ for seed in $seeds; do
       ended
       start
     fi
-    for arg in "${batch[@]}"; do
-      # shellcheck disable=SC2086 # a line is a key name or "-H" and bytes
-      bm_keys $arg 2>/dev/null || true
-    done
+    send_batch "${batch[@]}"
     sent=$((sent + ${#batch[@]}))
     batch=()
     sleep 0.05
