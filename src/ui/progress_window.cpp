@@ -56,6 +56,8 @@ bool TPassProgress::report(const PassProgress& progress) {
   const bool newPass = !meter.running();
   const PassMeter::Due due = meter.report(progress, PassMeter::Clock::now());
   if (newPass) stopped = false;
+  // A program told to end (a signal, the terminal gone) ends its pass too.
+  if (finalcut::FApplication::isQuit()) stopped = true;
   if (due.keys && !stopped) {
     const TypedKeys typed = dropTypedKeys(keyboard);
     stopped = typed == TypedKeys::escape || typed == TypedKeys::terminalGone;

@@ -28,8 +28,8 @@ class TPassProgress {
   TPassProgress(const TPassProgress&) = delete;
   TPassProgress& operator=(const TPassProgress&) = delete;
 
-  // Frontend::passProgress: false once the user pressed Esc (or the
-  // terminal went away) during this pass.
+  // Frontend::passProgress: false once the user pressed Esc during this
+  // pass, or the terminal went away, or the program was told to end.
   bool report(const PassProgress& progress);
   // After each command line: the window goes, the focus returns to where
   // it was, and keys typed during the pass's last moments are dropped too.

@@ -14,7 +14,9 @@ bm_type "about"
 bm_keys Enter
 bm_wait_for "* show about"
 bm_wait_for "About Brenmarrow"
-bm_wait_cells 21 21 23 " - "
+# The title bar has no control-menu button; the frame's corner below it.
+bm_wait_cells 21 21 23 "   "
+bm_wait_cells 22 21 22 "┌─"
 bm_row 21 | grep -qF "About Brenmarrow" || bm_fail "the about title is not on row 21"
 bm_expect "English texts of Apr 1 1999"
 bm_expect "https://brenmarrow.example.org/"
@@ -39,7 +41,8 @@ bm_wait_active "Command line"
 bm_type "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20"
 bm_keys Enter
 bm_wait_for "A command line holds at most 20 words."
-bm_wait_cells 36 36 38 " - "
+bm_wait_cells 36 36 38 "   "
+bm_wait_cells 37 36 37 "┌─"
 bm_row 36 | grep -qF "Request" || bm_fail "the notice's title is not on row 36"
 bm_keys Enter
 bm_wait_gone "A command line holds at most 20 words."

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The put dialog opened from the offset viewer shows the width the list was
+# made with as its data size, so the put writes all bytes of the value found
+# there; from the menu key it keeps the last accepted choice.
+. "$(dirname "$0")/lib.sh"
+bm_setup
+window_menu() { bm_alt w; bm_keys "$1"; sleep 0.3; }
+bm_settings "ConfirmPut=0"
+python3 - "$BM_WORK/game.sav" <<'PY'
+import sys
+data = bytearray(64)
+data[20:24] = (123456).to_bytes(4, "little")
+open(sys.argv[1], "wb").write(data)
+PY
+
+bm_start game.sav
+bm_wait_for "1 game.sav"
+bm_type 'search 1 123456 dataSize=4'
+bm_keys Enter
+bm_wait_for "│ 20        │"
+window_menu f
+bm_alt p
+bm_wait_for "Data size"
+bm_wait_for "Offset     20 "
+bm_wait_for "(•) 4 bytes"
+bm_type "500"
+bm_keys Enter
+bm_wait_gone "Data size"
+bm_keys F8
+bm_wait_for "* put 1 20 500 dataSize=4"
+[ "$(od -An -tx1 -j20 -N4 "$BM_WORK/game.sav" | tr -d ' \n')" = "f4010000" ] || bm_fail "500 was not written as 4 bytes"
+
+bm_keys M-x
+bm_wait_exit 0
+bm_pass
