@@ -45,7 +45,7 @@ void TGameViewer::adjustSize() {
 
 void TGameViewer::load(const XStr& path) {
   if (!table.load(path) && app)
-    app->log(XStr::format(lngStr(txt::gameTableNotRead), path, std::strerror(table.readError())));
+    app->log(XStr::format(lngStr(txt::gameTableNotRead), std::strerror(table.readError()), path));
   showTableAgain();
 }
 

@@ -23,7 +23,7 @@ namespace txt {
 constexpr int gameTableNotSaved = 300;      // message: path, why
 constexpr int gameTableIsLink = 301;        // why, for gameTableNotSaved
 constexpr int gameTableUnreadable = 302;    // why, for gameTableNotSaved: the read error
-constexpr int gameTableNotRead = 303;       // log: path, read error
+constexpr int gameTableNotRead = 303;       // log: read error, path
 constexpr int putLineHasNoOffset = 304;     // log
 constexpr int putValueNotAnOffset = 305;    // log: the value
 constexpr int lineNotEditable = 306;        // message
