@@ -83,8 +83,8 @@ int runWindowed(char* programName, const std::vector<std::string>& files, const 
     console->setInterpreter(&interpreter);
     auto* gameViewer = new TGameViewer{desktop, settings.confirmDel};
     gameViewer->focusedOffset = [offsetViewer] { return offsetViewer->focusedOffset(); };
-    gameViewer->load(paths.gameTable);
     application.attach(console, &fileWindows, offsetViewer, gameViewer);
+    gameViewer->load(paths.gameTable);  // after attach: a table that cannot be read is logged
 
     // A window the start-up settings hide is never shown (showing and
     // hiding it could flash it on the screen); it stays on the desktop and

@@ -72,11 +72,14 @@ LineId GameTable::enroll(IniNode* n) {
   return id;
 }
 
-void GameTable::forget(IniNode* n) {
+// Its id is retired with it: never found again, never given again.
+void GameTable::drop(IniNode* n) {
   const auto it = ids.find(n);
-  if (it == ids.end()) return;
-  nodes.erase(it->second);
-  ids.erase(it);
+  if (it != ids.end()) {
+    nodes.erase(it->second);
+    ids.erase(it);
+  }
+  ini.remove(n);
 }
 
 IniNode* GameTable::node(LineId id) const {
@@ -139,12 +142,8 @@ TableEdit GameTable::addGame(LineId currentGame, std::string_view name) {
 TableEdit GameTable::removeGame(LineId game) {
   if (!isGame(game)) return {};
   IniNode* header = node(game);
-  while (header->next && !header->next->isSection) {
-    forget(header->next);
-    ini.remove(header->next);
-  }
-  forget(header);
-  ini.remove(header);
+  while (header->next && !header->next->isSection) drop(header->next);
+  drop(header);
   return save(noLine);
 }
 
@@ -164,8 +163,7 @@ TableEdit GameTable::insertLine(LineId after, std::string_view text) {
 TableEdit GameTable::removeLine(LineId id) {
   IniNode* n = node(id);
   if (!n) return {};
-  forget(n);
-  ini.remove(n);
+  drop(n);
   return save(noLine);
 }
 

@@ -80,7 +80,8 @@ class GameTable {
   IniNode* node(LineId id) const;
   LineId idOf(const IniNode* n) const;
   LineId enroll(IniNode* n);
-  void forget(IniNode* n);
+  // Takes the line out of the table.
+  void drop(IniNode* n);
   IniNode* lastLineOf(IniNode* header) const;
   IniNode* lastLine() const;
   TableEdit save(LineId changed);

@@ -9,6 +9,14 @@ namespace brenmarrow {
 
 finalcut::FString buttonText(int textNo) { return finalcut::FString{hotkeyMarkup(lngText(textNo))}; }
 
+void connectButtons(const std::vector<std::pair<finalcut::FButton*, Command>>& buttons,
+                    const std::function<void(Command)>& run) {
+  for (const auto& [button, command] : buttons) {
+    const Command c = command;
+    button->addCallback("clicked", [run, c] { run(c); });
+  }
+}
+
 void layoutButtonColumn(const finalcut::FDialog& window, const std::vector<finalcut::FButton*>& buttons,
                         finalcut::FWidget& list, const ButtonColumn& column) {
   int row = 2;

@@ -1,11 +1,15 @@
-// The layout the viewers share: a column of buttons at the window's left
-// edge, two rows apart from the second row down, labelled with language
-// texts, and the list in the room right of them, whose frame carries the
-// list's scroll bars.
+// The button column the viewers share: buttons labelled with language
+// texts, each running a command, stacked at the window's left edge two rows
+// apart from the second row down, and the list in the room right of them,
+// whose frame carries the list's scroll bars.
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <utility>
 #include <vector>
+
+#include "ui/commands.h"
 
 #include <final/final.h>
 
@@ -18,6 +22,10 @@ struct ButtonColumn {
   std::size_t buttonWidth;
   int listColumn;  // where the list starts, 1-based in the client area
 };
+
+// Each button runs its command through run when clicked.
+void connectButtons(const std::vector<std::pair<finalcut::FButton*, Command>>& buttons,
+                    const std::function<void(Command)>& run);
 
 // Places buttons top to bottom in the order given, and the list beside
 // them over the rest of window's client area.

@@ -22,12 +22,8 @@ TGameViewer::TGameViewer(finalcut::FWidget* desktop, bool confirmDeletions)
       editButton{buttonText(105), this},
       openButton{buttonText(101), this},
       confirmDel(confirmDeletions) {
-  const std::pair<finalcut::FButton*, Command> buttons[] = {
-      {&addButton, cmGvAdd}, {&deleteButton, cmGvDelete}, {&editButton, cmGvEdit}, {&openButton, cmGvOpen}};
-  for (const auto& [button, command] : buttons) {
-    const Command c = command;
-    button->addCallback("clicked", [this, c] { handleCommand(c); });
-  }
+  connectButtons({{&addButton, cmGvAdd}, {&deleteButton, cmGvDelete}, {&editButton, cmGvEdit}, {&openButton, cmGvOpen}},
+                 [this](Command c) { handleCommand(c); });
   list.addCallback("clicked", [this] { handleCommand(cmGvOpen); });  // Enter or a double click
 }
 
@@ -45,7 +41,7 @@ void TGameViewer::adjustSize() {
 
 void TGameViewer::load(const XStr& path) {
   if (!table.load(path) && app)
-    app->log(XStr::format(lngStr(txt::gameTableNotRead), path, std::strerror(table.readError())));
+    app->log(XStr::format(lngStr(txt::gameTableNotRead), std::strerror(table.readError()), path));
   showTableAgain();
 }
 

@@ -21,15 +21,12 @@ TGameWindow::TGameWindow(int x, int y, LineId game, GameTable& gameTable, TGameV
       table(&gameTable),
       gameId(game),
       viewer(&owner) {
-  const std::pair<finalcut::FButton*, Command> buttons[] = {{&addButton, cmGvAdd},
-                                                            {&deleteButton, cmGvDelete},
-                                                            {&editButton, cmGvEdit},
-                                                            {&addOffsetButton, cmGvAddOffset},
-                                                            {&putButton, cmGvPut}};
-  for (const auto& [button, command] : buttons) {
-    const Command c = command;
-    button->addCallback("clicked", [this, c] { handleCommand(c); });
-  }
+  connectButtons({{&addButton, cmGvAdd},
+                  {&deleteButton, cmGvDelete},
+                  {&editButton, cmGvEdit},
+                  {&addOffsetButton, cmGvAddOffset},
+                  {&putButton, cmGvPut}},
+                 [this](Command c) { handleCommand(c); });
   list.addCallback("clicked", [this] { handleCommand(cmGvPut); });  // Enter or a double click
   fill();
 }

@@ -258,7 +258,8 @@ TEST_F(FailedSaveTest, AFullFileSystemLeavesTheTableIntact) {
   // With room again, the next change writes the earlier one too.
   std::filesystem::remove(filler);
   EXPECT_EQ(table.removeLine(lineOf(2, 0)).change, TableChange::saved);  // Game B's only line
-  EXPECT_EQ(test::readFile(path), "; the game table\nOrphan = 5\n\n[Game A]\nGold = 1234\n; note\n\n[Game X]\n[Game B]\n");
+  EXPECT_EQ(test::readFile(path),
+            "; the game table\nOrphan = 5\n\n[Game A]\nGold = 1234\n; note\n\n[Game X]\n[Game B]\n");
 }
 
 // The same write error without a mount: a file size limit makes the write

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # A game table that cannot be written is reported, not passed over: the
 # change is shown and kept for the run, and a message says the file could
-# not be written. (Here dudiza_d.ini is a directory: it reads as an empty
-# table and cannot be created as a file.)
+# not be written. (Here dudiza_d.ini is a directory: it cannot be read, which
+# the log says at start, and so it is never replaced.)
 . "$(dirname "$0")/lib.sh"
 bm_setup
 mkdir "$BM_DIR/dudiza_d.ini"
 
 bm_start
 bm_wait_for "Game viewer"
+bm_wait_for "could not be read (Is a directory)"
 bm_alt w; bm_keys Up Enter
 bm_wait_active "Game viewer"
 bm_alt a
@@ -16,6 +17,7 @@ bm_wait_for "Game name"
 bm_type 'Game X'
 bm_keys Enter
 bm_wait_for "could not be written"
+bm_expect "so it is not replaced"
 bm_expect "│ [Game X]"
 bm_keys Enter
 bm_wait_gone "could not be written"
