@@ -302,6 +302,27 @@ TEST_F(PutCommandTest, AGzipSaveIsWrittenBackCompressedAndEverySlotOnItFollows) 
   EXPECT_EQ(byte, 'b');
 }
 
+TEST_F(PutCommandTest, AGzipSaveThatCannotBeReplacedKeepsItsBytesEverywhere) {
+  const std::string gz = dir.file("real.gz");
+  gzFile out = gzopen(gz.c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  gzwrite(out, "abcdefgh", 8);
+  gzclose(out);
+  const std::string link = dir.file("link.gz");
+  std::filesystem::create_symlink(gz, link);  // never replaced through a link
+  const std::string before = test::readFile(gz);
+  frontend.openInto(2, link);
+  Lines lines = run("put 2 1 0x5a");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().rfind("Nothing written: \"" + link + "\" could not be written back compressed", 0), 0u)
+      << lines.back();
+  EXPECT_EQ(test::readFile(gz), before);
+  uint8_t byte = 0;
+  frontend.fileOf(2)->read(&byte, 1, 1);
+  EXPECT_EQ(byte, 'b');  // the decompressed copy is what the file still holds
+  EXPECT_EQ(run("undo 2").back(), textf(txt::nothingToUndo, XStr(link.c_str())));
+}
+
 TEST_F(PutCommandTest, UndoWithoutAnyFileNamedAsksWhich) {
   Lines lines = run("undo");
   EXPECT_EQ(lines.back(), lngText(txt::undoWhichFile));
