@@ -69,6 +69,19 @@ bm_keys M-x
 bm_wait_exit 0
 bm_tmux kill-server
 
+# SIGTERM while the opener runs reaches the opener too, and both end.
+start_alone "PATH=$BM_DIR/bin:$PATH"
+bm_wait_for "Brenmarrow v0.23 beta"
+bm_wait_active "Command line"
+bm_type "web"
+bm_keys Enter
+bm_wait_for "SLOW OPENER RUNNING"
+opener=$(pgrep -P "$(program_pid)")
+kill -TERM "$(program_pid)"
+bm_wait_exit 143
+kill -0 "$opener" 2>/dev/null && bm_fail "the opener outlived the program"
+bm_tmux kill-server
+
 # 2. No opener at all: the reason is in the log, not on the wiped screen.
 mkdir "$BM_DIR/empty"
 start_alone "PATH=$BM_DIR/empty"
@@ -87,6 +100,10 @@ for signal in TERM HUP INT; do
   bm_start
   bm_wait_for "Brenmarrow v0.23 beta"
   bm_wait_active "Command line"
+  if [ "$signal" = TERM ]; then  # a modal window's own event loop ends too
+    bm_keys F1
+    bm_wait_for "About Brenmarrow"
+  fi
   kill -s "$signal" "$(program_pid)"
   bm_wait_exit "$((128 + $(kill -l "$signal")))"
   bm_wait_output "Ended by signal SIG$signal."
