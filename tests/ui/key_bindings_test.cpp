@@ -1,6 +1,7 @@
 // Before FINAL CUT's header, which breaks <sys/wait.h> included after it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <set>
 #include <string>
@@ -37,11 +38,18 @@ std::string nameOfSequence(const std::string& seq) {
   return "";
 }
 
-// The classic name of a key: function keys by the sequence the program
-// teaches the terminal, Alt-letters by their code.
+// The classic name of a key: Ctrl- and Alt-letters by their code (FINAL
+// CUT numbers Alt with a character c as 0x020000e0 + c), function keys by
+// the sequence the program teaches the terminal.
 std::string classicName(FKey key) {
-  if (key == keys::altX || key == keys::altShiftX) return "Alt-X";
-  if (key == keys::altF3Named) return "Alt-F3";
+  const auto k = static_cast<unsigned>(key);
+  if (k >= static_cast<unsigned>(FKey::Ctrl_a) && k <= static_cast<unsigned>(FKey::Ctrl_z))
+    return std::string("Ctrl-") + static_cast<char>('A' + k - 1);
+  const unsigned altBase = 0x020000e0;
+  if (k > altBase + 0x20 && k < altBase + 0x7f)
+    return std::string("Alt-") + static_cast<char>(std::toupper(static_cast<int>(k - altBase)));
+  const auto altF1 = static_cast<unsigned>(FKey::Meta_f1);
+  if (k >= altF1 && k <= static_cast<unsigned>(FKey::Meta_f12)) return "Alt-F" + std::to_string(k - altF1 + 1);
   std::size_t count = 0;
   const KeySequence* table = extraKeySequences(count);
   for (std::size_t i = 0; i < count; ++i)
