@@ -117,6 +117,14 @@ class ListsBatchTest : public ::testing::Test {
   MemoryDir dir;
 };
 
+// Long enough for a pass to be caught in the middle; the sanitized build
+// runs many times slower, so it gets less.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int32_t longPassBytes = 1 << 20;
+#else
+constexpr int32_t longPassBytes = 8 << 20;
+#endif
+
 bool contains(const std::string& log, const std::string& line) { return log.find(line + "\n") != std::string::npos; }
 
 TEST_F(ListsBatchTest, CountsNothingKeptAndBack) {
@@ -179,7 +187,7 @@ Offsets zerosOf(int32_t bytes, const std::vector<int32_t>& everies) {
 }
 
 TEST_F(ListsBatchTest, TwoRunnersNarrowingAtOnceTakeTurns) {
-  const int32_t bytes = 8 << 20;
+  const int32_t bytes = longPassBytes;
   writeFile(dir.file("all.sav"), zerosWithOnes(bytes, 0));
   writeFile(dir.file("three.sav"), zerosWithOnes(bytes, 3));
   writeFile(dir.file("five.sav"), zerosWithOnes(bytes, 5));
@@ -215,7 +223,7 @@ TEST_F(ListsBatchTest, TwoRunnersNarrowingAtOnceTakeTurns) {
 class InterruptedPassTest : public ListsBatchTest {
  protected:
   void interruptPasses(int signal, int times) {
-    const int32_t bytes = 8 << 20;
+    const int32_t bytes = longPassBytes;
     writeFile(dir.file("all.sav"), zerosWithOnes(bytes, 0));
     writeFile(dir.file("some.sav"), zerosWithOnes(bytes, 1 << 20));
     const std::string prepare = "search 1 0 dataSize=1\n", narrow = "search 1 0 dataSize=1 and\n";
@@ -255,7 +263,9 @@ class InterruptedPassTest : public ListsBatchTest {
   }
 };
 
-TEST_F(InterruptedPassTest, KillNineAtRandomMomentsKeepsTheLists) { interruptPasses(SIGKILL, 6); }
+TEST_F(InterruptedPassTest, KillNineAtRandomMomentsKeepsTheLists) { interruptPasses(SIGKILL, 5); }
+
+TEST_F(InterruptedPassTest, SigtermAtRandomMomentsKeepsTheLists) { interruptPasses(SIGTERM, 3); }
 
 TEST_F(ListsBatchTest, AListLongerThan2GiBIsReadAndNarrowed) {
 #if defined(__SANITIZE_ADDRESS__)
