@@ -100,7 +100,6 @@ TEST_F(DriftCommandTest, FindsAValueThatMovedBetweenTwoSaves) {
   second.replace(400, 4, std::string("\x1c\xe2\x01\x00", 4));  // 123420 after buying something
   second.replace(900, 4, std::string("\x1c\xe2\x01\x00", 4));
   test::writeFile(path, second);
-  frontend.files[1].reset(new HexFile(path.c_str()));
   run("search 1 123420 and");
   EXPECT_EQ(records(), Offsets{});
   test::writeFile(currentList(), test::recordBytes({300}));  // the list before the empty pass

@@ -144,8 +144,8 @@ class PassCommandTest : public ::testing::Test {
     std::string bytes(4 * scanBlockSize, '\x07');
     test::writeFile(dir.file("save"), bytes);
     test::writeFile(dir.file("later"), bytes);
-    frontend.files[2].reset(new HexFile(dir.file("save").c_str()));
-    frontend.files[3].reset(new HexFile(dir.file("later").c_str()));
+    frontend.openInto(2, dir.file("save"));
+    frontend.openInto(3, dir.file("later"));
   }
   std::vector<std::string> run(const std::string& line) {
     frontend.lines.clear();
