@@ -107,7 +107,7 @@ if [ "$run_as_user" = 1 ]; then
   # table it keeps in the settings folder, a search writes the state folder.
   printf '[Installed game]\nGold = 36\n' >"$config/dudiza_d.ini"
   chown "$user:$user" "$config/dudiza_d.ini"
-  rm "$state/offsets.bnm" "$state/andoffs.bnm"
+  rm -f "$state"/offsets.* "$state"/andoffs.*
   in_install "${user_tmux[@]:${#as_user[@]}}" new-session -d -s bm -x 80 -y 50 -c "$D/work" \
     "$PREFIX/bin/brenmarrow hero.sav; echo EXIT:\$? > $D/work/exit; sleep 30"
   bm_tmux() { "${user_tmux[@]}" "$@"; }
@@ -133,7 +133,7 @@ if [ "$run_as_user" = 1 ]; then
   [ "$(cd "$D/work" && ls | LC_ALL=C sort | tr '\n' ' ')" = "exit hero-later.sav hero.sav " ] ||
     bm_fail "work folder: $(ls "$D/work")"
   files=$(cd "$HOMEDIR" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
-  [ "$files" = "./.config/brenmarrow/dudiza_d.ini ./.local/state/brenmarrow/andoffs.bnm ./.local/state/brenmarrow/offsets.bnm " ] ||
+  [ "$files" = "./.config/brenmarrow/dudiza_d.ini ./.local/state/brenmarrow/andoffs.bnm ./.local/state/brenmarrow/offsets.bnm ./.local/state/brenmarrow/offsets.inf ./.local/state/brenmarrow/offsets.lck " ] ||
     bm_fail "files in the home folder: $files"
   chmod -R u+w "$ROOT"
 fi
