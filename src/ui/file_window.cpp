@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "core/hex_rows.h"
@@ -182,7 +181,7 @@ void THexView::onWheel(finalcut::FWheelEvent* ev) {
 
 void THexView::onShow(finalcut::FShowEvent*) {
   updateLayout();
-  if (bar->isVisible()) bar->redraw();  // a bar paints nothing during its own first show
+  if (bar->isShown()) bar->redraw();  // a bar paints nothing during its own first show
 }
 
 void THexView::adjustSize() {
@@ -236,10 +235,14 @@ void TFileWindow::adjustSize() {
   const int barLength = h - 3;
   vbar->setGeometry(FPoint{w, 3}, FSize{1, static_cast<std::size_t>(std::max(barLength, minBarLength))});
   if (barLength < minBarLength) {
-    if (vbar->isVisible()) vbar->hide();
-  } else if (!vbar->isVisible()) {
+    if (vbar->isShown()) vbar->hide();
+    vbar->setVisible(false);
+  } else if (!vbar->isVisible() || (isShown() && !vbar->isShown())) {
     vbar->setVisible(true);
-    if (isShown()) vbar->show();
+    if (isShown()) {
+      vbar->show();
+      vbar->redraw();
+    }
   }
   hexView->setGeometry(FPoint{1, 1}, FSize{getClientWidth(), getClientHeight()});
 }

@@ -21,7 +21,8 @@ constexpr std::size_t keptTexts = 4096;
 // FINAL CUT's scroll bar needs room for its two arrows and a slider.
 constexpr std::size_t minBarLength = 3;
 
-// The bar scale of the hex view: at most maxScrollTics steps however many rows.
+// The last row the view may start at with page rows shown. The bars take the
+// hex view's coarse scale: at most maxScrollTics steps however many rows.
 int64_t lastOf(std::size_t count, std::size_t page) {
   return count > page ? static_cast<int64_t>(count - page) : 0;
 }
