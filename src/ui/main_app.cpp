@@ -305,6 +305,8 @@ void TMainApp::processExternalUserEvent() {
     return;
   }
   endPass();  // a pass that ran outside a console line ends with its event
+  // Another instance sharing the lists' folder may have finished a pass.
+  if (offsets) offsets->recorder().followReplacedList();
   menuFocusFix();
   windowList().noteActive();
   while (!pending.empty()) {

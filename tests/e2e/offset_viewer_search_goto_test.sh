@@ -27,6 +27,8 @@ bm_expect "│ 1500      │"
 # The keyboard stays in the console input, so the next command can be typed.
 bm_type 'print 7'
 bm_keys Enter
+# The file window lands at a random place, maybe over the log: F8 brings the log forward.
+bm_keys F8
 bm_wait_for "> print 7"
 # In the viewer (Window menu), the list has the focus: Down to 1500, Enter goes there.
 window_menu f

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Two copies of the program sharing a folder: when the other one finishes a
+# search, the offset viewer shows its list, without a key pressed here.
+. "$(dirname "$0")/lib.sh"
+bm_setup
+BATCH="$(dirname "$BRENMARROW_BIN")/brenmarrow-batch"
+python3 - "$BM_WORK/game.sav" <<'PY'
+import sys
+data = bytearray(b"." * 2000)
+for off, text in ((35, b"qz"), (1500, b"qz"), (700, b"ab")):
+    data[off:off + 2] = text
+open(sys.argv[1], "wb").write(data)
+PY
+bm_start game.sav
+bm_wait_for "1 game.sav"
+bm_type 'search 1 0x7a71'
+bm_keys Enter
+bm_wait_for "│ 1500      │"
+bm_expect "Offsets (2)"
+
+# The other copy: brenmarrow-batch on the same program folder.
+(cd "$BM_WORK" && BRENMARROW_DIR="$BM_DIR" "$BATCH" game.sav <<<'search 1 0x6261' >/dev/null)
+bm_wait_for "│ 700       │"
+bm_expect "Offsets (1)"
+bm_expect_not "│ 1500      │"
+
+bm_keys M-x
+bm_wait_exit 0
+bm_pass
