@@ -90,7 +90,7 @@ const Expected kArgs[] = {
     // 230 to 259: program options, folders, signals
     // 260 to 279: file windows and the screen
     // 280 to 299: offset viewer, progress window, dialogs and keyboard
-    {282, "%s%ld"},
+    {282, "%s%ld"},   {285, "%s"},
     // 300 to 329: game table and key bindings
 };
 
