@@ -1,5 +1,7 @@
 #include "ui/cmd_dialog.h"
 
+#include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "ui/display_text.h"
 #include "ui/hotkey_text.h"
 #include "ui/mouse_position.h"
@@ -36,7 +38,7 @@ void showError(finalcut::FWidget* parent, const XStr& text) {
   using Button = finalcut::FMessageBox::ButtonType;
   if (finalcut::FApplication::isQuit()) return;
   const ModalScope keepFocus;
-  finalcut::FMessageBox box{finalcut::FString{"Error message"}, shown(text), Button::Ok, Button::Reject,
+  finalcut::FMessageBox box{shown(lngStr(txt::errorTitle)), shown(text), Button::Ok, Button::Reject,
                             Button::Reject, parent};
   withoutControlMenu(box);
   box.setCenterText();

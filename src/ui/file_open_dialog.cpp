@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "ui/cmd_dialog.h"
 #include "ui/hotkey_text.h"
 
@@ -121,7 +123,7 @@ void TFileOpenDialog::take(const std::string& text) {
 bool TFileOpenDialog::changeDirectory(const std::string& dir) {
   std::vector<DirEntry> found;
   if (!listDirectory(dir, pattern, found)) {
-    showError(this, XStr{("Cannot read the directory " + dir).c_str()});
+    showError(this, XStr::format(lngText(txt::directoryUnreadable), dir.c_str()));
     return false;
   }
   directory = dir;

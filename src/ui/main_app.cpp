@@ -6,6 +6,7 @@
 
 #include "core/program_info.h"
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "ui/cmd_dialog.h"
 #include "ui/compare_dialog.h"
 #include "ui/console.h"
@@ -80,11 +81,6 @@ void TMainApp::attach(TConsole* theConsole, FileWindowTable* fileWindows, TOffse
   if (offsets) {
     windowList().add(offsets);
     offsets->hidden = [](finalcut::FDialog* w) { windowList().focusAfterHide(w); };
-    offsets->putDialog = [this](const XStr& offsetText) {
-      brenmarrow::putDialog(*this, files ? files->currentWin : 0, offsetText,
-                            [this](const XStr& line) { execute(line.c_str()); },
-                            offsets->recorder().listInfo().width);
-    };
   }
   const CommandSink run = [this](const XStr& line) {
     if (console) console->execute(line);
@@ -93,6 +89,11 @@ void TMainApp::attach(TConsole* theConsole, FileWindowTable* fileWindows, TOffse
   searchDialog = [this, run, slot] { brenmarrow::searchDialog(*this, slot(), run); };
   compareDialog = [this, run, slot] { brenmarrow::compareDialog(*this, slot(), run); };
   putDialog = [this, run, slot](const XStr& offsetText) { brenmarrow::putDialog(*this, slot(), offsetText, run); };
+  // From the list: the data size the list was made with.
+  if (offsets)
+    offsets->putDialog = [this, run, slot](const XStr& offsetText) {
+      brenmarrow::putDialog(*this, slot(), offsetText, run, offsets->recorder().listInfo().width);
+    };
 }
 
 void TMainApp::execute(const char* line) {
@@ -195,7 +196,7 @@ void TMainApp::about() { message(aboutText(), lngStr(19), msgCentered); }
 
 bool TMainApp::confirm(const XStr& question) {
   if (!desk || isQuit()) return false;
-  return askYesNo(desk, "Confirm", question);
+  return askYesNo(desk, lngStr(txt::confirmTitle), question);
 }
 
 void TMainApp::log(const XStr& line) {

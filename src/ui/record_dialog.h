@@ -2,8 +2,8 @@
 // input lines, labels that focus the control before them, check-box and
 // radio-button clusters, and the OK and Cancel buttons, all placed at the
 // classic window coordinates they were laid out in. Enter in a field or a
-// cluster is the default button (OK), as in the classic dialogs; entering a
-// field selects its text, so typing replaces it.
+// cluster presses the default button (OK); entering a field selects its
+// text, so typing replaces it.
 #pragma once
 
 #include <memory>

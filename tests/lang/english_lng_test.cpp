@@ -134,7 +134,7 @@ const Expected kArgs[] = {
     // 260 to 279: file windows and the screen
     {260, "%ld"},
     // 280 to 299: offset viewer, progress window, dialogs and keyboard
-    {282, "%s%ld"},
+    {282, "%s%ld"},   {285, "%s"},
     // 300 to 329: game table and key bindings
     {300, "%s%s"}, {302, "%s"}, {303, "%s%s"}, {305, "%s"},
 };

@@ -80,6 +80,9 @@ constexpr int searchDriftLabel = 280;
 constexpr int progressTitle = 281;
 constexpr int progressLine = 282;  // %s: percent of the range, %ld: offsets found
 constexpr int progressStopHint = 283;
+constexpr int errorTitle = 284;
+constexpr int directoryUnreadable = 285;  // %s: the directory
+constexpr int confirmTitle = 286;
 
 // 300 to 329: game table and key bindings
 constexpr int gameTableNotSaved = 300;      // message: path, why
