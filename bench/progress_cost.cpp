@@ -2,8 +2,10 @@
 // (linked from the core library) over a file twice in turn, once with a
 // frontend that ignores progress and once with one that, like the
 // full-screen program, takes the time at every report and draws the
-// percentage and the count at most five times a second. Prints the median
-// times in microseconds: "OFF ON HITS".
+// percentage and the count at most five times a second. Prints the fastest
+// times in microseconds: "OFF ON HITS" (a pass of a few tens of
+// milliseconds varies more with the machine's load than with its progress
+// reports; the fastest run shows what the reports cost).
 //
 // Usage: progress_cost FILE HEXBYTES RUNS
 #include <time.h>
@@ -73,8 +75,11 @@ int main(int argc, char** argv) {
   if (!file.isOpen() || value.empty() || runs < 1) return 2;
   std::vector<int64_t> off, on;
   int64_t hits = -1;
+  // Rounds alternate which variant runs first, so that neither gains from
+  // the other having just warmed the caches.
   for (int r = 0; r <= runs; ++r) {
-    for (int withProgress = 0; withProgress < 2; ++withProgress) {
+    for (int turn = 0; turn < 2; ++turn) {
+      int withProgress = (r + turn) % 2;
       CountingSink quiet;
       DrawingSink drawing;
       CountingSink& sink = withProgress ? drawing : quiet;
@@ -92,7 +97,7 @@ int main(int argc, char** argv) {
   }
   std::sort(off.begin(), off.end());
   std::sort(on.begin(), on.end());
-  std::printf("%lld %lld %lld\n", static_cast<long long>(off[off.size() / 2]),
-              static_cast<long long>(on[on.size() / 2]), static_cast<long long>(hits));
+  std::printf("%lld %lld %lld\n", static_cast<long long>(off.front()), static_cast<long long>(on.front()),
+              static_cast<long long>(hits));
   return 0;
 }

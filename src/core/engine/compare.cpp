@@ -160,12 +160,22 @@ void compareCandidates(int64_t start, int64_t end, const HexFile& f1, const HexF
   ScanWindow w1(f1.descriptor(), f1.fileLen, R::width);
   ScanWindow w2(f2.descriptor(), f2.fileLen, R::width);
   HitBuffer hits(sink, candidateBatch);
-  forEachCandidate(sink, start, end, step, [&](int32_t c) {
-    const uint8_t* a = w1.at(c);
-    const uint8_t* b = w2.at(c);
-    if (!a || !b) return false;
-    if (R::holds(a, b)) hits.push(c);
-    return true;
+  forEachCandidateBatch(sink, start, end, step, [&](const int32_t* cands, int count) {
+    int32_t* out = hits.reserve(static_cast<size_t>(count));
+    size_t kept = 0;
+    bool inFiles = true;
+    for (int i = 0; i < count; ++i) {
+      const uint8_t* a = w1.at(cands[i]);
+      const uint8_t* b = w2.at(cands[i]);
+      if (!a || !b) {
+        inFiles = false;  // a file shrank since it was opened
+        break;
+      }
+      out[kept] = cands[i];
+      kept += R::holds(a, b);
+    }
+    hits.commit(kept);
+    return inFiles;
   });
 }
 

@@ -73,14 +73,14 @@ constexpr int candidateBatch = 1024;
 constexpr int64_t candidateSliceBytes = 1 << 20;
 constexpr int candidateSliceBatches = 16;
 
-// Calls visit(c) for the candidates c of sink in [start, end) that lie a
-// multiple of step away from start, strictly ascending, until visit returns
-// false; reports progress to the sink after each slice and stops when it
-// says so. A list out of order or with repeats has each offset visited
-// once, as a scan would. False when stopped. A template, so that visit
-// inlines into the walk.
-template <class Visit>
-bool forEachCandidate(OffsetSink& sink, int64_t start, int64_t end, int32_t step, Visit&& visit) {
+// Calls visitBatch(cands, count) with the candidates of sink in [start,
+// end) that lie a multiple of step away from start, batch by batch,
+// strictly ascending, until visitBatch returns false; reports progress to
+// the sink after each slice and stops when it says so. A list out of order
+// or with repeats has each offset visited once, as a scan would. False when
+// stopped. A template, so that the visit inlines into the walk.
+template <class VisitBatch>
+bool forEachCandidateBatch(OffsetSink& sink, int64_t start, int64_t end, int32_t step, VisitBatch&& visitBatch) {
   int32_t batch[candidateBatch];
   const int64_t total = (end - start + step - 1) / step;
   int64_t reportedAt = start;
@@ -89,8 +89,10 @@ bool forEachCandidate(OffsetSink& sink, int64_t start, int64_t end, int32_t step
   for (int64_t p = start; p < end;) {
     int count = sink.candidates(static_cast<int32_t>(p), batch, candidateBatch);
     if (count == 0) break;
-    // batch[0] >= p, so every batch moves p on.
+    // batch[0] >= p, so every batch moves p on. The batch is filtered in
+    // place to the candidates that are visited.
     int64_t next = p;
+    int kept = 0;
     for (int i = 0; i < count; ++i) {
       int64_t c = batch[i];
       if (c < next) continue;
@@ -100,8 +102,9 @@ bool forEachCandidate(OffsetSink& sink, int64_t start, int64_t end, int32_t step
       }
       next = c + 1;
       if (step != 1 && !aligner.onStep(c)) continue;
-      if (!visit(static_cast<int32_t>(c))) return true;
+      batch[kept++] = static_cast<int32_t>(c);
     }
+    if (kept > 0 && !visitBatch(static_cast<const int32_t*>(batch), kept)) return true;
     p = next;
     if (++batches >= candidateSliceBatches || p - reportedAt >= candidateSliceBytes) {
       batches = 0;
@@ -110,6 +113,16 @@ bool forEachCandidate(OffsetSink& sink, int64_t start, int64_t end, int32_t step
     }
   }
   return sink.sliceDone(total, total);
+}
+
+// The same walk one candidate at a time: visit(c) returns false to end it.
+template <class Visit>
+bool forEachCandidate(OffsetSink& sink, int64_t start, int64_t end, int32_t step, Visit&& visit) {
+  return forEachCandidateBatch(sink, start, end, step, [&](const int32_t* cands, int count) {
+    for (int i = 0; i < count; ++i)
+      if (!visit(cands[i])) return false;
+    return true;
+  });
 }
 
 }  // namespace brenmarrow

@@ -42,7 +42,7 @@ class ScanWindow {
 
   int fd;
   int64_t fileLen;
-  int32_t n;
+  int64_t n;  // 64-bit, so that stores of 32-bit offsets cannot alias it
   std::unique_ptr<uint8_t[]> buffer;
   int64_t start = 0;
   int64_t used = 0;

@@ -51,11 +51,23 @@ void scanCandidates(const HexFile& file, const uint8_t* pattern, int32_t n, int6
   ScanWindow window(file.descriptor(), file.fileLen, n, ValueFinder::padding);
   const ValueFinder value(pattern, n);
   HitBuffer hits(sink, candidateBatch);
-  forEachCandidate(sink, start, end, step, [&](int32_t c) {
-    const uint8_t* bytes = window.at(c);
-    if (!bytes) return false;
-    if (value.standsAt(bytes)) hits.push(c);
-    return true;
+  forEachCandidateBatch(sink, start, end, step, [&](const int32_t* cands, int count) {
+    int32_t* out = hits.reserve(static_cast<size_t>(count));
+    size_t kept = 0;
+    bool inFile = true;
+    const bool shortValue = value.fitsInHead();
+    const uint64_t head = value.headBits(), mask = value.headMaskBits();
+    for (int i = 0; i < count; ++i) {
+      const uint8_t* bytes = window.at(cands[i]);
+      if (!bytes) {
+        inFile = false;  // the file shrank since it was opened
+        break;
+      }
+      out[kept] = cands[i];
+      kept += shortValue ? ValueFinder::standsAt(bytes, head, mask) : value.standsAt(bytes);
+    }
+    hits.commit(kept);
+    return inFile;
   });
 }
 

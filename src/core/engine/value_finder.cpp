@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define BRENMARROW_AVX2_PAIRS 1
+#endif
 
 namespace brenmarrow {
 
@@ -27,6 +31,37 @@ uint64_t load8(const uint8_t* at) {
   std::memcpy(&v, at, 8);
   return v;
 }
+
+#if defined(BRENMARROW_AVX2_PAIRS)
+bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+// The pair filter 32 positions at a time, where the processor has AVX2:
+// hands each index i whose first and last byte match to stop(i), from i =
+// from while 32 positions remain. Returns the index it got to, or -1 when
+// stop returned false.
+template <class Stop>
+__attribute__((target("avx2"))) int64_t filterPairsAvx2(const uint8_t* data, int64_t from, int64_t positions,
+                                                        uint8_t firstByte, uint8_t lastByte, int32_t n, Stop& stop) {
+  const __m256i first = _mm256_set1_epi8(static_cast<char>(firstByte));
+  const __m256i last = _mm256_set1_epi8(static_cast<char>(lastByte));
+  int64_t i = from;
+  for (; i + 32 <= positions; i += 32) {
+    __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
+    __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + n - 1));
+    uint32_t mask = static_cast<uint32_t>(
+        _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, first), _mm256_cmpeq_epi8(b, last))));
+    while (mask != 0) {
+      int64_t at = i + __builtin_ctz(mask);
+      mask &= mask - 1;
+      if (!stop(at)) return -1;
+    }
+  }
+  return i;
+}
+#endif
 
 }  // namespace
 
@@ -131,6 +166,12 @@ size_t ValueFinder::findSparse(const uint8_t* data, int64_t positions, int64_t f
     }
     return k;
   }
+#if defined(BRENMARROW_AVX2_PAIRS)
+  if (hasAvx2()) {
+    i = filterPairsAvx2(data, i, positions, pattern[0], pattern[n - 1], n, stopAt);
+    if (i < 0) return k;
+  }
+#endif
 #if defined(__SSE2__)
   const __m128i firstByte = _mm_set1_epi8(static_cast<char>(pattern[0]));
   const __m128i lastByte = _mm_set1_epi8(static_cast<char>(pattern[n - 1]));

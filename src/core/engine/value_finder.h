@@ -30,10 +30,18 @@ class ValueFinder {
   // past the value: one masked load and compare for values of up to 8 bytes.
   bool standsAt(const uint8_t* at) const {
     if (n > 8) return matchesAt(at);
+    return standsAt(at, head, headMask);
+  }
+  // The same for a value of up to 8 bytes whose head and mask a loop keeps
+  // in registers.
+  static bool standsAt(const uint8_t* at, uint64_t head, uint64_t mask) {
     uint64_t v;
     std::memcpy(&v, at, 8);
-    return (v & headMask) == head;
+    return (v & mask) == head;
   }
+  bool fitsInHead() const { return n <= 8; }
+  uint64_t headBits() const { return head; }
+  uint64_t headMaskBits() const { return headMask; }
 
  private:
   size_t findDense(const uint8_t* data, int64_t positions, int64_t from, int32_t step, int64_t base, int32_t* out) const;
