@@ -22,9 +22,9 @@ int RecorderSink::candidates(int32_t from, int32_t* out, int max) { return recor
 bool RecorderSink::sliceDone(int64_t done, int64_t total) {
   lastDone = done;
   lastTotal = total;
-  // A list that can no longer be written ends the pass at once; enable this
-  // line where the recorder tells of a failed write (OffsetRecorder::failed):
-  // if (recorder.failed()) return false;
+  // A list that can no longer be written ends the scan at once; finish()
+  // then keeps the lists as they were and says why.
+  if (recorder.failed()) return false;
   PassProgress progress;
   progress.done = done;
   progress.total = total;

@@ -2,6 +2,10 @@
 // scan at once and leaves both lists as they were, and the description of
 // what the new list was made from.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include <memory>
 #include <random>
@@ -194,6 +198,27 @@ TEST_F(PassCommandTest, ProgressCountsTheOffsetsFound) {
   EXPECT_EQ(last.total, last.done);
   EXPECT_EQ(last.found, last.done);
   EXPECT_EQ(test::listRecords(dir.file("offsets.bnm")).size(), static_cast<size_t>(last.found));
+}
+
+// A file size limit stands in for a full disk: the list cannot take the
+// hits, so the scan ends at the first slice instead of running on for nothing.
+TEST_F(PassCommandTest, AListThatCannotBeWrittenEndsTheScanAtOnce) {
+  const std::string current = test::recordBytes({1, 2, 3});
+  test::writeFile(dir.file("offsets.bnm"), current);
+  frontend.stopAfter = -1;
+  struct rlimit old;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 64 * 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::vector<std::string> logged = run("search 2 7");
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  // A scan that ran on would report each of its four blocks.
+  EXPECT_LE(frontend.reports.size(), 1u);
+  EXPECT_NE(std::find(logged.begin(), logged.end(), std::string(lngText(txt::listsAsBefore))), logged.end());
+  EXPECT_EQ(test::readFile(dir.file("offsets.bnm")), current);
 }
 
 TEST_F(PassCommandTest, TheListKnowsWhatItWasMadeFrom) {
