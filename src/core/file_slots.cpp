@@ -22,11 +22,11 @@ int chooseSlot(int requested, const bool* occupied, Frontend& frontend) {
   }
   if (requested != 0) candidate = requested;
   if (candidate > lastSlot) {
-    frontend.message(lngStr(15), lngStr(16), 0);
+    frontend.message(lngStr(txt::allSlotsInUse), lngStr(txt::noteTitle), 0);
     return 0;
   }
   if (occupied[candidate]) {
-    frontend.log(lngStr(17));
+    frontend.log(lngStr(txt::slotInUse));
     return 0;
   }
   return candidate;

@@ -56,7 +56,7 @@ void HeadlessFrontend::openFile(const XStr& name, int slot) {
 }
 
 void HeadlessFrontend::showWindow(Window window) {
-  if (window == Window::About) message(aboutText(), lngStr(19), msgCentered);
+  if (window == Window::About) message(aboutText(), lngStr(txt::aboutTitle), msgCentered);
 }
 
 void HeadlessFrontend::runSystem(const std::vector<XStr>&) {}

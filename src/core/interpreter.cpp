@@ -32,12 +32,12 @@ Interpreter::Interpreter(Frontend& fe, OffsetRecorder& recorder, const Settings&
     : frontend(fe), offsets(recorder), settings(s) {}
 
 void Interpreter::execute(const XStr& line) {
-  log(lngStr(24) + line);
+  log(lngStr(txt::composedPrefix) + line);
   interpret(line);
 }
 
 void Interpreter::executeTyped(const XStr& line) {
-  log(lngStr(23) + line);
+  log(lngStr(txt::typedPrefix) + line);
   interpret(line);
 }
 
@@ -50,7 +50,7 @@ void Interpreter::interpret(const XStr& line) {
   helpAsked = asksForHelp(args.a[1]) ? 1 : 0;
   const Command* command = findCommand(args.a[0]);
   if (!command) {
-    logf(lngStr(48), line);
+    logf(lngStr(txt::unknownCommand), line);
     return;
   }
   if (command->usage && helpAsked) {
@@ -82,7 +82,7 @@ void Interpreter::tokenize(const XStr& line) {
     words[wordCount++] = line.substr(begin, i - begin);
   }
   for (int w = wordCount; w < maxWords; ++w) words[w] = XStr();
-  if (wordCount == maxWords) frontend.message(lngStr(26), "Request", 0);
+  if (wordCount == maxWords) frontend.message(lngStr(txt::tooManyWords), "Request", 0);
 }
 
 bool Interpreter::hasFlag(const XStr& key, int first) const {
@@ -131,7 +131,7 @@ bool Interpreter::parseOptions(int first) {
   if (step.empty()) step = optionValue("step", first, "1");
   o.optStep = step.asInt();
   if (o.optStep == 0) {
-    logf(lngStr(27), step);
+    logf(lngStr(txt::badStep), step);
     return false;
   }
   if (o.optStep < 0) {
@@ -143,8 +143,8 @@ bool Interpreter::parseOptions(int first) {
   o.optDataSize = optionValue("size", first, "0").asInt();
   if (o.optDataSize == 0) o.optDataSize = optionValue("dataSize", first, "").asInt();
   if (o.optDataSize != 0 && o.optDataSize != 1 && o.optDataSize != 2 && o.optDataSize != 4) {
-    log(lngStr(28));
-    log(lngStr(29));
+    log(lngStr(txt::badDataSize));
+    log(lngStr(txt::dataSizeHint));
     return false;
   }
 
@@ -158,12 +158,12 @@ bool Interpreter::parseOptions(int first) {
     return false;
   }
 
-  XStr sizeText = o.optDataSize == 0 ? lngStr(30) : XStr(static_cast<int>(o.optDataSize));
+  XStr sizeText = o.optDataSize == 0 ? lngStr(txt::sizeAuto) : XStr(static_cast<int>(o.optDataSize));
   if (o.optDrift != 0)
     logf(lngStr(txt::optionsWithDrift), static_cast<long>(o.optStart), static_cast<long>(o.optStop), sizeText,
          static_cast<int>(o.optStep), static_cast<long>(o.optDrift));
   else
-    logf(lngStr(31), static_cast<long>(o.optStart), static_cast<long>(o.optStop), sizeText,
+    logf(lngStr(txt::optionReport), static_cast<long>(o.optStart), static_cast<long>(o.optStop), sizeText,
          static_cast<int>(o.optStep));
   log(lngStr(o.optAnd ? 32 : 33));
   log(lngStr(o.optMotorola ? 34 : 35));
@@ -173,11 +173,11 @@ bool Interpreter::parseOptions(int first) {
 int Interpreter::slotNumber(const XStr& word) {
   int32_t n = word.asLong();
   if (n == 0) {
-    logf(lngStr(36), word);
+    logf(lngStr(txt::notAFileNumber), word);
     return 0;
   }
   if (n < firstSlot || n > lastSlot) {
-    logf(lngStr(37), static_cast<int>(n), word);
+    logf(lngStr(txt::slotHoldsNoFile), static_cast<int>(n), word);
     return 0;
   }
   return static_cast<int>(n);
@@ -188,13 +188,13 @@ HexFile* Interpreter::slotFile(const XStr& word) {
   if (n == 0) return nullptr;
   HexFile* f = frontend.fileOf(n);
   if (!f) {
-    logf(lngStr(37), n, word);
+    logf(lngStr(txt::slotHoldsNoFile), n, word);
     return nullptr;
   }
   lastNamedSlot = n;
   // A game may have rewritten or replaced the save since it was opened.
   frontend.slots().follow(*f);
-  logf(lngStr(38), n, word, f->fileName, static_cast<long>(f->fileLen));
+  logf(lngStr(txt::fileReport), n, word, f->fileName, static_cast<long>(f->fileLen));
   return f;
 }
 

@@ -161,7 +161,7 @@ bool OffsetRecorder::beginPass(const ListInfo& made, bool narrowingPass) {
     impl->narrowedInfo = impl->files.currentInfo();
     if (!impl->previous.open(currentPath()) && errno != ENOENT)
       frontend.log(XStr::format(lngStr(txt::currentListUnreadable), currentPath(), std::strerror(errno)));
-    if (impl->previous.recordCount() == 0) frontend.message(lngStr(75), lngStr(16), 0);
+    if (impl->previous.recordCount() == 0) frontend.message(lngStr(txt::previousListEmpty), lngStr(txt::noteTitle), 0);
   }
   impl->out.reset(new AtomicFile(impl->files.pendingListPath));
   if (!impl->out->ok()) {

@@ -2,6 +2,7 @@
 #include "core/program_info.h"
 
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
@@ -11,7 +12,7 @@ const char* const programMailAddress = "brenmarrow@example.org";
 const char* const programWebPage = "https://brenmarrow.example.org/";
 
 XStr aboutText() {
-  return XStr(programVersionLine) + "\n" + programBuildLine + "\n" + lngStr(99) + "Apr 1 1999\n" +
+  return XStr(programVersionLine) + "\n" + programBuildLine + "\n" + lngStr(txt::creditsHeading) + "Apr 1 1999\n" +
          programMailAddress + "\n" + programWebPage + "\n";
 }
 

@@ -7,6 +7,7 @@
 #include "ui/desktop.h"
 #include "ui/main_app.h"
 #include "ui/record_dialog.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
@@ -34,23 +35,23 @@ constexpr int offsetField = static_cast<int>(offsetFieldSize);
 class TCompareDialog final : public TRecordDialog {
  public:
   explicit TCompareDialog(finalcut::FWidget* desktop)
-      : TRecordDialog{desktop, lngStr(95), fromCorners(20, 6, 60, 25)} {
+      : TRecordDialog{desktop, lngStr(txt::compareTitle), fromCorners(20, 6, 60, 25)} {
     file1 = addLine(8, 1, 12, 2, 5);
-    addLabel(1, 1, 7, 2, lngStr(96), file1);
+    addLabel(1, 1, 7, 2, lngStr(txt::labelFirst), file1);
     file2 = addLine(33, 1, 38, 2, 5);
-    addLabel(27, 1, 32, 2, lngStr(97), file2);
+    addLabel(27, 1, 32, 2, lngStr(txt::labelWith), file2);
     start = addLine(10, 12, 22, 13, offsetField);
-    addLabel(1, 12, 10, 13, lngStr(110), start);
+    addLabel(1, 12, 10, 13, lngStr(txt::labelStart), start);
     stop = addLine(10, 14, 22, 15, offsetField);
-    addLabel(1, 14, 10, 15, lngStr(111), stop);
+    addLabel(1, 14, 10, 15, lngStr(txt::labelStop), stop);
     op = addRadioButtons(15, 2, 23, 8, operatorLabels());
-    addLabel(15, 1, 25, 2, lngStr(98), op);
+    addLabel(15, 1, 25, 2, lngStr(txt::labelOperator), op);
     alignment = addLine(33, 3, 38, 4, 5);
-    addLabel(27, 3, 32, 4, lngStr(59), alignment);
-    options = addCheckBoxes(2, 9, 21, 11, {lngStr(61), lngStr(62)});
-    addLabel(2, 8, 21, 9, lngStr(60), options);
-    dataSize = addRadioButtons(25, 7, 38, 11, {lngStr(64), lngStr(65), lngStr(66), lngStr(67)});
-    addLabel(25, 6, 38, 7, lngStr(63), dataSize);
+    addLabel(27, 3, 32, 4, lngStr(txt::labelStep), alignment);
+    options = addCheckBoxes(2, 9, 21, 11, {lngStr(txt::optionAnd), lngStr(txt::optionMotorola)});
+    addLabel(2, 8, 21, 9, lngStr(txt::labelOptions), options);
+    dataSize = addRadioButtons(25, 7, 38, 11, {lngStr(txt::sizeAutoItem), lngStr(txt::size1Item), lngStr(txt::size2Item), lngStr(txt::size4Item)});
+    addLabel(25, 6, 38, 7, lngStr(txt::labelDataSize), dataSize);
     addButtons(15, 28, 16, 10);
     file1->setFocus();
   }

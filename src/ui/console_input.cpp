@@ -6,6 +6,7 @@
 #include "ui/cmd_dialog.h"
 #include "ui/commands.h"
 #include "ui/window_list.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
@@ -67,11 +68,11 @@ class THistoryPicker final : public CmdDialog {
 }  // namespace
 
 TConsoleInput::TConsoleInput(finalcut::FWidget* desktop, const Rect& bounds, std::function<void(const XStr&)> runLine)
-    : TWindow{desktop, lngStr(21), bounds},
+    : TWindow{desktop, lngStr(txt::commandLineTitle), bounds},
       run(std::move(runLine)),
       input{history, this},
       historyButton{finalcut::FString{L"\u2193"}, this},
-      runButton{labelText(lngStr(22)), this} {
+      runButton{labelText(lngStr(txt::runButton)), this} {
   input.setMaxLength(maxLineLength);
   input.unsetShadow();
   input.addCallback("activate", [this] { enter(); });  // Enter in the line

@@ -5,6 +5,7 @@
 #include "core/support/out_str.h"
 #include "ui/display_text.h"
 #include "ui/tv_theme.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
@@ -155,7 +156,7 @@ void TConsoleLog::onWheel(finalcut::FWheelEvent* ev) {
 }
 
 TConsoleOutput::TConsoleOutput(const ConsoleLines& lines, finalcut::FWidget* desktop, const Rect& bounds)
-    : TWindow{desktop, lngStr(20), bounds}, log{lines, vbar, hbar, this} {
+    : TWindow{desktop, lngStr(txt::consoleTitle), bounds}, log{lines, vbar, hbar, this} {
   setResizeable();
   setForegroundColor(attrForeground(blueWindowFrame));
   setBackgroundColor(attrBackground(blueWindowFrame));

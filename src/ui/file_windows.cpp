@@ -13,6 +13,7 @@
 #include "ui/random_number.h"
 #include "ui/window.h"
 #include "ui/window_list.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
@@ -84,7 +85,7 @@ void FileWindowTable::openFile(const XStr& requestedName, int slot) {
 }
 
 XStr FileWindowTable::askFileName() {
-  TFileOpenDialog dialog{"*.*", lngStr(13), lngStr(14), openHistory(), desktop};
+  TFileOpenDialog dialog{"*.*", lngStr(txt::openDialogTitle), lngStr(txt::openDialogName), openHistory(), desktop};
   if (execDialog)
     execDialog(dialog);
   else

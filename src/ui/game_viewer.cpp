@@ -15,12 +15,12 @@
 namespace brenmarrow {
 
 TGameViewer::TGameViewer(finalcut::FWidget* desktop, bool confirmDeletions)
-    : TWindow{desktop, lngStr(100), startBounds},
+    : TWindow{desktop, lngStr(txt::gameViewerTitle), startBounds},
       list{this},
-      addButton{buttonText(102), this},
-      deleteButton{buttonText(104), this},
-      editButton{buttonText(105), this},
-      openButton{buttonText(101), this},
+      addButton{buttonText(txt::buttonAdd), this},
+      deleteButton{buttonText(txt::buttonDelete), this},
+      editButton{buttonText(txt::buttonEdit), this},
+      openButton{buttonText(txt::buttonOpen), this},
       confirmDel(confirmDeletions) {
   connectButtons({{&addButton, cmGvAdd}, {&deleteButton, cmGvDelete}, {&editButton, cmGvEdit}, {&openButton, cmGvOpen}},
                  [this](Command c) { handleCommand(c); });
@@ -86,14 +86,14 @@ void TGameViewer::openGame() {
 void TGameViewer::addGame() {
   if (!app) return;
   const LineId current = list.focusedLine();
-  const XStr name = app->inputRequest(lngStr(103), XStr());
+  const XStr name = app->inputRequest(lngStr(txt::gameNameTitle), XStr());
   afterChange(table.addGame(current, name.c_str()));
 }
 
 void TGameViewer::deleteGame() {
   const LineId current = list.focusedLine();
   if (!table.isGame(current) || !app) return;
-  if (confirmDel && !app->confirm(lngStr(106))) return;
+  if (confirmDel && !app->confirm(lngStr(txt::reallyDelete))) return;
   afterChange(table.removeGame(current));
 }
 
@@ -102,7 +102,7 @@ void TGameViewer::editGame() {
   if (!table.isGame(current) || !app) return;
   const auto initial = editableText(table, current);
   if (!initial) return;
-  const XStr text = app->inputRequest(lngStr(103), *initial);
+  const XStr text = app->inputRequest(lngStr(txt::gameNameTitle), *initial);
   afterChange(table.setLine(current, text.c_str()));
 }
 

@@ -6,6 +6,7 @@
 #include "ui/game_viewer.h"
 #include "ui/main_app.h"
 #include "ui/window_list.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
@@ -13,11 +14,11 @@ TGameWindow::TGameWindow(int x, int y, LineId game, GameTable& gameTable, TGameV
                          finalcut::FWidget* desktop)
     : TWindow{desktop, XStr(gameTable.gameName(game).c_str()), Rect{x, y, 35, 15}},
       list{this},
-      addButton{buttonText(102), this},
-      deleteButton{buttonText(104), this},
-      editButton{buttonText(105), this},
-      addOffsetButton{buttonText(108), this},
-      putButton{buttonText(71), this},
+      addButton{buttonText(txt::buttonAdd), this},
+      deleteButton{buttonText(txt::buttonDelete), this},
+      editButton{buttonText(txt::buttonEdit), this},
+      addOffsetButton{buttonText(txt::buttonAddOffset), this},
+      putButton{buttonText(txt::putTitle), this},
       table(&gameTable),
       gameId(game),
       viewer(&owner) {
@@ -129,7 +130,7 @@ void TGameWindow::put() {
 
 void TGameWindow::addLine(const XStr& offered) {
   const LineId after = currentLine();
-  const XStr text = app->inputRequest(lngStr(107), offered);
+  const XStr text = app->inputRequest(lngStr(txt::gameLineTitle), offered);
   if (!table) return;
   afterChange(table->insertLine(after, text.c_str()));
 }
@@ -137,7 +138,7 @@ void TGameWindow::addLine(const XStr& offered) {
 void TGameWindow::deleteLine() {
   const LineId line = currentLine();
   if (line == gameId) return;
-  if (viewer->confirmDeletion() && !app->confirm(lngStr(106))) return;
+  if (viewer->confirmDeletion() && !app->confirm(lngStr(txt::reallyDelete))) return;
   if (!table) return;
   afterChange(table->removeLine(line));
 }
@@ -147,7 +148,7 @@ void TGameWindow::editLine() {
   if (line == gameId) return;
   const auto initial = editableText(*table, line);
   if (!initial) return;
-  const XStr text = app->inputRequest(lngStr(107), *initial);
+  const XStr text = app->inputRequest(lngStr(txt::gameLineTitle), *initial);
   if (!table) return;
   afterChange(table->setLine(line, text.c_str()));
 }

@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
 const std::vector<KeyBinding>& keyBindings() {
   using finalcut::FKey;
   static const std::vector<KeyBinding> table = {
-      {cmQuit, {keys::altX, keys::altShiftX}, "Alt-X", true, 10},
-      {cmClose, {keys::altF3, keys::altF3Named}, "Alt-F3", true, 11},
-      {cmShowConsoleOutput, {FKey::F8}, "F8", false, 12},
+      {cmQuit, {keys::altX, keys::altShiftX}, "Alt-X", true, txt::statusExit},
+      {cmClose, {keys::altF3, keys::altF3Named}, "Alt-F3", true, txt::statusClose},
+      {cmShowConsoleOutput, {FKey::F8}, "F8", false, txt::statusConsole},
       {cmVideo, {keys::shiftF10}, "Shift-F10", true, 0},
       {cmAbout, {FKey::F1}, "F1", true, 0},
       {cmCredits, {keys::shiftF1}, "Shift-F1", true, 0},

@@ -192,7 +192,7 @@ XStr TMainApp::inputRequest(const XStr& title, const XStr& initial) {
   return brenmarrow::inputRequest(desk, title, initial);
 }
 
-void TMainApp::about() { message(aboutText(), lngStr(19), msgCentered); }
+void TMainApp::about() { message(aboutText(), lngStr(txt::aboutTitle), msgCentered); }
 
 bool TMainApp::confirm(const XStr& question) {
   if (!desk || isQuit()) return false;

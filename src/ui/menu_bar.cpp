@@ -72,25 +72,25 @@ TMenuBar::TMenuBar(finalcut::FWidget* desktop, std::function<void(Command)> run)
     : FMenuBar{desktop},
       // The classic system-menu glyph, highlighted like a hot key.
       system{finalcut::FString{L"&\u2261"}, this},
-      file{menuTitle(2), this},
-      commands{menuTitle(49), this},
-      window{menuTitle(5), this} {
+      file{menuTitle(txt::menuFile), this},
+      commands{menuTitle(txt::menuCommands), this},
+      window{menuTitle(txt::menuWindow), this} {
   addAccelerator(finalcut::FKey::Meta_space, system.getItem());
   addMenu(&system,
-          {{72, cmVideo}, {0, 0}, {1, cmAbout}, {109, cmCredits}, {112, cmMail}, {113, cmWeb}},
+          {{txt::menuVideoMode, cmVideo}, {0, 0}, {txt::menuAbout, cmAbout}, {txt::menuCredits, cmCredits}, {txt::menuMail, cmMail}, {txt::menuWeb, cmWeb}},
           run);
-  addMenu(&file, {{3, cmOpenFile}, {0, 0}, {4, cmQuit}}, run);
-  addMenu(&commands, {{50, cmSearchDialog}, {51, cmCompareDialog}, {52, cmPutDialog}, {txt::undoMenuEntry, cmUndo}}, run);
+  addMenu(&file, {{txt::menuOpen, cmOpenFile}, {0, 0}, {txt::menuExit, cmQuit}}, run);
+  addMenu(&commands, {{txt::menuSearch, cmSearchDialog}, {txt::menuCompare, cmCompareDialog}, {txt::menuPut, cmPutDialog}, {txt::undoMenuEntry, cmUndo}}, run);
   addMenu(&window,
-          {{73, cmResize},
-           {7, cmZoom},
-           {6, cmNext},
-           {74, cmPrev},
+          {{txt::menuSizeMove, cmResize},
+           {txt::menuZoom, cmZoom},
+           {txt::menuNext, cmNext},
+           {txt::menuPrevious, cmPrev},
            {0, 0},
-           {8, cmShowConsoleInput},
-           {9, cmShowConsoleOutput},
-           {77, cmShowOffsetViewer},
-           {100, cmShowGameViewer}},
+           {txt::menuConsoleInput, cmShowConsoleInput},
+           {txt::menuConsoleOutput, cmShowConsoleOutput},
+           {txt::menuOffsetViewer, cmShowOffsetViewer},
+           {txt::gameViewerTitle, cmShowGameViewer}},
           run);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/mouse_position.h"
 #include "ui/window.h"
 #include "ui/window_list.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
@@ -119,8 +120,8 @@ XStr inputRequest(finalcut::FWidget* desktop, const XStr& title, const XStr& ini
   line.setMaxLength(maxLength);
   line.unsetShadow();
   line.setText(finalcut::FString{preset.c_str()});
-  dialog.addButton(lngStr(69), cmCancel, 10, 3, 8);
-  dialog.addButton(lngStr(68), cmOK, 1, 3, 9);
+  dialog.addButton(lngStr(txt::buttonCancel), cmCancel, 10, 3, 8);
+  dialog.addButton(lngStr(txt::buttonOk), cmOK, 1, 3, 9);
   line.setFocus();
   if (dialog.execute() == cmCancel) return XStr();
   return XStr(line.getText().toString().c_str());

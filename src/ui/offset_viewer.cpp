@@ -69,12 +69,12 @@ std::optional<int32_t> TOffsetList::focusedOffset() const {
 
 TOffsetViewer::TOffsetViewer(const XStr& currentListPath, const XStr& previousListPath, Frontend& frontend,
                              FileWindowTable& table, finalcut::FWidget* desktop)
-    : TWindow{desktop, lngStr(25), startBounds},
+    : TWindow{desktop, lngStr(txt::offsetsTitle), startBounds},
       fileWindows(table),
       offsets(std::make_unique<OffsetRecorder>(currentListPath, previousListPath, frontend)),
       list{*offsets, this},
-      gotoButton{buttonText(76), this},
-      putButton{buttonText(78), this} {
+      gotoButton{buttonText(txt::buttonGoTo), this},
+      putButton{buttonText(txt::buttonPut), this} {
   setMinimumSize(FSize{minWidth, minHeight});
   setResizeable();
   gotoButton.addCallback("clicked", [this] { handleCommand(cmOvGoto); });

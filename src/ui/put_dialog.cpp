@@ -5,6 +5,7 @@
 #include "ui/desktop.h"
 #include "ui/main_app.h"
 #include "ui/record_dialog.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
@@ -12,17 +13,17 @@ namespace {
 
 class TPutDialog final : public TRecordDialog {
  public:
-  explicit TPutDialog(finalcut::FWidget* desktop) : TRecordDialog{desktop, lngStr(71), fromCorners(20, 6, 60, 20)} {
+  explicit TPutDialog(finalcut::FWidget* desktop) : TRecordDialog{desktop, lngStr(txt::putTitle), fromCorners(20, 6, 60, 20)} {
     value = addLine(7, 1, 38, 2, 128);
-    addLabel(1, 1, 6, 2, lngStr(57), value);
+    addLabel(1, 1, 6, 2, lngStr(txt::labelData), value);
     file = addLine(7, 3, 12, 4, 5);
-    addLabel(1, 3, 6, 4, lngStr(58), file);
+    addLabel(1, 3, 6, 4, lngStr(txt::labelFile), file);
     offset = addLine(30, 3, 38, 4, static_cast<int>(offsetFieldSize));
-    addLabel(20, 3, 29, 4, lngStr(70), offset);
-    options = addCheckBoxes(2, 6, 21, 7, {lngStr(62)});
-    addLabel(2, 5, 21, 6, lngStr(60), options);
-    dataSize = addRadioButtons(25, 6, 38, 10, {lngStr(64), lngStr(65), lngStr(66), lngStr(67)});
-    addLabel(25, 5, 38, 6, lngStr(63), dataSize);
+    addLabel(20, 3, 29, 4, lngStr(txt::labelOffset), offset);
+    options = addCheckBoxes(2, 6, 21, 7, {lngStr(txt::optionMotorola)});
+    addLabel(2, 5, 21, 6, lngStr(txt::labelOptions), options);
+    dataSize = addRadioButtons(25, 6, 38, 10, {lngStr(txt::sizeAutoItem), lngStr(txt::size1Item), lngStr(txt::size2Item), lngStr(txt::size4Item)});
+    addLabel(25, 5, 38, 6, lngStr(txt::labelDataSize), dataSize);
     addButtons(15, 28, 11, 10);
     value->setFocus();
   }

@@ -5,6 +5,7 @@
 #include "core/support/out_str.h"
 #include "ui/field_line.h"
 #include "ui/hotkey_text.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
@@ -147,8 +148,8 @@ TCluster* TRecordDialog::addRadioButtons(int ax, int ay, int bx, int, const std:
 }
 
 void TRecordDialog::addButtons(int okX, int cancelX, int y, int width) {
-  addButton(lngStr(68), cmOK, okX, y, width);
-  addButton(lngStr(69), cmCancel, cancelX, y, width);
+  addButton(lngStr(txt::buttonOk), cmOK, okX, y, width);
+  addButton(lngStr(txt::buttonCancel), cmCancel, cancelX, y, width);
   defaultCommand = cmOK;
 }
 

@@ -16,23 +16,23 @@ constexpr int offsetField = static_cast<int>(offsetFieldSize);
 class TSearchDialog final : public TRecordDialog {
  public:
   explicit TSearchDialog(finalcut::FWidget* desktop)
-      : TRecordDialog{desktop, lngStr(56), fromCorners(20, 6, 60, 22)} {
+      : TRecordDialog{desktop, lngStr(txt::searchTitle), fromCorners(20, 6, 60, 22)} {
     value = addLine(7, 1, 38, 2, 128);
-    addLabel(1, 1, 6, 2, lngStr(57), value);
+    addLabel(1, 1, 6, 2, lngStr(txt::labelData), value);
     file = addLine(7, 3, 12, 4, 5);
-    addLabel(1, 3, 6, 4, lngStr(58), file);
+    addLabel(1, 3, 6, 4, lngStr(txt::labelFile), file);
     alignment = addLine(33, 3, 38, 4, 5);
-    addLabel(27, 3, 32, 4, lngStr(59), alignment);
+    addLabel(27, 3, 32, 4, lngStr(txt::labelStep), alignment);
     start = addLine(10, 9, 22, 10, offsetField);
-    addLabel(1, 9, 10, 10, lngStr(110), start);
+    addLabel(1, 9, 10, 10, lngStr(txt::labelStart), start);
     stop = addLine(10, 11, 22, 12, offsetField);
-    addLabel(1, 11, 10, 12, lngStr(111), stop);
+    addLabel(1, 11, 10, 12, lngStr(txt::labelStop), stop);
     drift = addLine(31, 11, 38, 12, offsetField);
     addLabel(24, 11, 31, 12, lngStr(txt::searchDriftLabel), drift);
-    options = addCheckBoxes(2, 6, 21, 8, {lngStr(61), lngStr(62)});
-    addLabel(2, 5, 21, 6, lngStr(60), options);
-    dataSize = addRadioButtons(25, 6, 38, 10, {lngStr(64), lngStr(65), lngStr(66), lngStr(67)});
-    addLabel(25, 5, 38, 6, lngStr(63), dataSize);
+    options = addCheckBoxes(2, 6, 21, 8, {lngStr(txt::optionAnd), lngStr(txt::optionMotorola)});
+    addLabel(2, 5, 21, 6, lngStr(txt::labelOptions), options);
+    dataSize = addRadioButtons(25, 6, 38, 10, {lngStr(txt::sizeAutoItem), lngStr(txt::size1Item), lngStr(txt::size2Item), lngStr(txt::size4Item)});
+    addLabel(25, 5, 38, 6, lngStr(txt::labelDataSize), dataSize);
     addButtons(15, 28, 13, 10);
     value->setFocus();
   }

@@ -13,6 +13,7 @@
 #include "core/interpreter_fixture.h"
 #include "core/support/out_str.h"
 #include "support/temp_dir.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow::test {
 
@@ -50,7 +51,7 @@ class BatchTest : public ::testing::Test {
   }
 
   std::string slotLine(int n, const std::string& name, long length) {
-    return textf(38, n, XStr(std::to_string(n).c_str()), XStr(name.c_str()), length);
+    return textf(txt::fileReport, n, XStr(std::to_string(n).c_str()), XStr(name.c_str()), length);
   }
 
   test::TempDir dir;

@@ -181,9 +181,9 @@ TEST_F(BatchSavesTest, AnArgumentIsOneFileNameAndOpenTakesQuotedNames) {
   writeFile(path("SAVEGAME"), "abcd");
   BatchResult r = run("'my save.dat' 'say \"hi\"' SAVEGAME",
                       "open \"my save.dat\" 5\nsearch 5 0x61\nsearch 2 0x61\nsearch 3 0x61\n");
-  EXPECT_TRUE(has(r, text(24) + "open \"my save.dat\"")) << r.out;
-  EXPECT_TRUE(has(r, text(24) + "open \"say \\\"hi\\\"\"")) << r.out;
-  EXPECT_TRUE(has(r, text(24) + "open SAVEGAME")) << r.out;
+  EXPECT_TRUE(has(r, text(txt::composedPrefix) + "open \"my save.dat\"")) << r.out;
+  EXPECT_TRUE(has(r, text(txt::composedPrefix) + "open \"say \\\"hi\\\"\"")) << r.out;
+  EXPECT_TRUE(has(r, text(txt::composedPrefix) + "open SAVEGAME")) << r.out;
   EXPECT_TRUE(has(r, slotLine(5, "my save.dat", 2))) << r.out;
   EXPECT_TRUE(has(r, slotLine(2, "say \"hi\"", 3))) << r.out;
   EXPECT_TRUE(has(r, slotLine(3, "SAVEGAME", 4))) << r.out;
@@ -194,7 +194,7 @@ TEST_F(BatchSavesTest, AnArgumentIsOneFileNameAndOpenTakesQuotedNames) {
 TEST_F(BatchSavesTest, BytesATerminalWouldMisreadAreWrittenAsEscapes) {
   writeFile(path("caf\xe9\x1b[2J"), "x");
   BatchResult r = run("$(printf 'caf\\351\\033[2J')", "print 0x9b\nprint 7\n");
-  EXPECT_TRUE(has(r, text(24) + "open caf\\xe9\\x1b[2J")) << r.out;
+  EXPECT_TRUE(has(r, text(txt::composedPrefix) + "open caf\\xe9\\x1b[2J")) << r.out;
   EXPECT_TRUE(has(r, "long: 155 == 0x0000009b  char: 155 == '.'")) << r.out;
   EXPECT_TRUE(has(r, "long: 7 == 0x00000007  char: 7 == '.'")) << r.out;
   for (unsigned char c : r.out) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << static_cast<int>(c);

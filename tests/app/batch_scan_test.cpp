@@ -56,7 +56,7 @@ TEST_F(BatchScanTest, AValueMovedByAHundredBytesIsFoundWithDrift) {
   std::string out = run("later.sav", "search 1 123356 and drift=100\n");
   EXPECT_EQ(list(), (Offsets{1300}));
   EXPECT_EQ(test::listRecords(dir.file("andoffs.bnm")), (Offsets{1200}));
-  EXPECT_NE(out.find(XStr::format(lngStr(txt::optionsWithDrift), 0L, 0L, lngStr(30), 1, 100L).c_str()),
+  EXPECT_NE(out.find(XStr::format(lngStr(txt::optionsWithDrift), 0L, 0L, lngStr(txt::sizeAuto), 1, 100L).c_str()),
             std::string::npos)
       << out;
 }
@@ -71,7 +71,7 @@ TEST_F(BatchScanTest, MotorolaComparesHighByteFirst) {
   EXPECT_EQ(list(), (Offsets{}));  // low byte first: 511 < -255 and 1280 < 1024 are both false
   std::string out = run("one.sav two.sav", "compare 1 < 2 step=2 motorola\n");
   EXPECT_EQ(list(), (Offsets{0}));  // high byte first: -255 < 511; 5 < 4 is false
-  EXPECT_NE(out.find(lngText(34)), std::string::npos) << out;
+  EXPECT_NE(out.find(lngText(txt::byteOrderHighFirst)), std::string::npos) << out;
   run("one.sav two.sav", "compare 1 > 2 step=2 motorola\n");
   EXPECT_EQ(list(), (Offsets{2}));
 }

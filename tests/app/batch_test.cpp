@@ -47,7 +47,7 @@ TEST_F(BatchTest, TheSettingsNameTheLanguageFile) {
   writeFile(dir.file("brenmarw.ini"), "LngFile = french.lng\n");
   BatchResult r = run("", "print 1\n");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, lines({text(23) + "print 1", "long: 1 == 0x00000001  char: 1 == '.'"}) + farewell);
+  EXPECT_EQ(r.out, lines({text(txt::typedPrefix) + "print 1", "long: 1 == 0x00000001  char: 1 == '.'"}) + farewell);
 }
 
 TEST_F(BatchTest, OpensTheFilesThenRunsEachLineAsTyped) {
@@ -55,24 +55,24 @@ TEST_F(BatchTest, OpensTheFilesThenRunsEachLineAsTyped) {
   writeFile(dir.file("b.sav"), std::string("\x05\x01\x05\x00", 4));
   BatchResult r = run("a.sav b.sav", "search 1 5\ncompare 1 != 2 dataSize=1 and\nexit\nprint 1\n");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, lines({text(24) + "open a.sav",
-                          text(24) + "open b.sav",
-                          text(23) + "search 1 5",
+  EXPECT_EQ(r.out, lines({text(txt::composedPrefix) + "open a.sav",
+                          text(txt::composedPrefix) + "open b.sav",
+                          text(txt::typedPrefix) + "search 1 5",
                           slotLine(1, "a.sav", 4),
-                          textf(31, 0L, 0L, lngStr(30), 1),
-                          text(33),
-                          text(35),
-                          textf(43, 1L),
+                          textf(txt::optionReport, 0L, 0L, lngStr(txt::sizeAuto), 1),
+                          text(txt::narrowingOff),
+                          text(txt::byteOrderLowFirst),
+                          textf(txt::searchingValue, 1L),
                           textf(txt::offsetsFound, 3L),
-                          text(23) + "compare 1 != 2 dataSize=1 and",
+                          text(txt::typedPrefix) + "compare 1 != 2 dataSize=1 and",
                           slotLine(1, "a.sav", 4),
                           slotLine(2, "b.sav", 4),
-                          textf(31, 0L, 0L, XStr("1"), 1),
-                          text(32),
-                          text(35),
-                          textf(47, XStr("a.sav"), XStr("!="), XStr("b.sav")),
+                          textf(txt::optionReport, 0L, 0L, XStr("1"), 1),
+                          text(txt::narrowingOn),
+                          text(txt::byteOrderLowFirst),
+                          textf(txt::comparing, XStr("a.sav"), XStr("!="), XStr("b.sav")),
                           textf(txt::offsetsKept, 1L, 3L),
-                          text(23) + "exit"}) +
+                          text(txt::typedPrefix) + "exit"}) +
                        farewell);
   EXPECT_EQ(readFile(dir.file("andoffs.bnm")), std::string("\0\0\0\0\2\0\0\0\3\0\0\0", 12));
   EXPECT_EQ(readFile(dir.file("offsets.bnm")), std::string("\3\0\0\0", 4));
@@ -121,26 +121,26 @@ TEST_F(BatchTest, PutAsksAndIsAnsweredNoUnlessToldYes) {
 TEST_F(BatchTest, MessageWindowsAreWrittenWithTheirTitle) {
   BatchResult r = run("", "show creditz\nshow about\nabout\n");
   std::string credits = "CreditZ\n" + std::string(creditsText().c_str());
-  std::string about = text(19) + "\n" + aboutText().c_str();
-  EXPECT_EQ(r.out, text(23) + "show creditz\n" + credits + text(23) + "show about\n" + about + text(23) +
-                       "about\n" + text(24) + "show about\n" + about + farewell);
+  std::string about = text(txt::aboutTitle) + "\n" + aboutText().c_str();
+  EXPECT_EQ(r.out, text(txt::typedPrefix) + "show creditz\n" + credits + text(txt::typedPrefix) + "show about\n" + about + text(txt::typedPrefix) +
+                       "about\n" + text(txt::composedPrefix) + "show about\n" + about + farewell);
 }
 
 TEST_F(BatchTest, ATenthFileOpensWithoutASlot) {
   std::string args;
   for (int i = 1; i <= 10; ++i) args += " f" + std::to_string(i) + ".sav";
   BatchResult r = run(args, "search 9 0\n");
-  std::string notice = text(16) + "\n" + text(15);
-  EXPECT_NE(r.out.find(text(24) + "open f10.sav\n" + notice), std::string::npos) << r.out;
+  std::string notice = text(txt::noteTitle) + "\n" + text(txt::allSlotsInUse);
+  EXPECT_NE(r.out.find(text(txt::composedPrefix) + "open f10.sav\n" + notice), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(slotLine(9, "f9.sav", 0)), std::string::npos) << r.out;
   EXPECT_TRUE(std::filesystem::exists(dir.file("f10.sav")));
 }
 
 TEST_F(BatchTest, ScreenOnlyCommandsOnlyLog) {
   BatchResult r = run("", "show con\nshow ov\nshow gv\nvideo\nweb\nmail\nopen\nvideo 3\n");
-  EXPECT_EQ(r.out, lines({text(23) + "show con", text(23) + "show ov", text(23) + "show gv", text(23) + "video",
-                          text(23) + "web", text(23) + "mail", text(23) + "open", text(23) + "video 3",
-                          textf(40, 3)}) +
+  EXPECT_EQ(r.out, lines({text(txt::typedPrefix) + "show con", text(txt::typedPrefix) + "show ov", text(txt::typedPrefix) + "show gv", text(txt::typedPrefix) + "video",
+                          text(txt::typedPrefix) + "web", text(txt::typedPrefix) + "mail", text(txt::typedPrefix) + "open", text(txt::typedPrefix) + "video 3",
+                          textf(txt::screenModeSet, 3)}) +
                        farewell);
 }
 
@@ -149,10 +149,10 @@ TEST_F(BatchTest, AFileBeyond32BitOffsetsCountsAsNotOpened) {
   writeFile(huge, "");
   ASSERT_EQ(truncate(huge.c_str(), 2147483648LL), 0);
   BatchResult r = run("huge.sav", "search 1 0\n");
-  EXPECT_EQ(r.out, lines({text(24) + "open huge.sav",
+  EXPECT_EQ(r.out, lines({text(txt::composedPrefix) + "open huge.sav",
                           "\"huge.sav\" is larger than 2147483647 bytes, too large for 32-bit offsets; it is not opened.",
-                          text(23) + "search 1 0", slotLine(1, "", 0),
-                          textf(31, 0L, 0L, lngStr(30), 1), text(33), text(35), textf(43, 1L),
+                          text(txt::typedPrefix) + "search 1 0", slotLine(1, "", 0),
+                          textf(txt::optionReport, 0L, 0L, lngStr(txt::sizeAuto), 1), text(txt::narrowingOff), text(txt::byteOrderLowFirst), textf(txt::searchingValue, 1L),
                           textf(txt::offsetsFound, 0L)}) +
                        farewell);
   EXPECT_EQ(readFile(dir.file("offsets.bnm")), "");

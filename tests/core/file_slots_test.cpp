@@ -71,8 +71,8 @@ TEST(ChooseSlotTest, FirstFreeRequestedOrNone) {
     test::FakeFrontend frontend;
     EXPECT_EQ(chooseSlot(c.requested, occupied, frontend), c.chosen);
     EXPECT_EQ(frontend.messages.size(), c.message ? 1u : 0u);
-    if (c.message) { EXPECT_EQ(frontend.messages[0], std::string(lngText(16)) + "|" + lngText(15)); }
-    EXPECT_EQ(frontend.lines, c.logged ? std::vector<std::string>{lngText(17)} : std::vector<std::string>{});
+    if (c.message) { EXPECT_EQ(frontend.messages[0], std::string(lngText(txt::noteTitle)) + "|" + lngText(txt::allSlotsInUse)); }
+    EXPECT_EQ(frontend.lines, c.logged ? std::vector<std::string>{lngText(txt::slotInUse)} : std::vector<std::string>{});
   }
 }
 

@@ -64,7 +64,7 @@ TEST_F(InterpreterTest, TwentyWordsOpenTheNotice) {
     EXPECT_EQ(interpreter->wordCount, c.count < 20 ? c.count : 20);
     EXPECT_STREQ(interpreter->words[19].c_str(), c.count >= 20 ? "w19" : "");
     EXPECT_EQ(frontend.messages.size(), c.notice ? 1u : 0u);
-    if (c.notice) { EXPECT_EQ(frontend.messages[0], "Request|" + text(26)); }
+    if (c.notice) { EXPECT_EQ(frontend.messages[0], "Request|" + text(txt::tooManyWords)); }
   }
 }
 
@@ -129,7 +129,7 @@ TEST_F(InterpreterTest, FlagsAreReportedAndClearedEachTime) {
   ASSERT_TRUE(interpreter->parseOptions(3));
   EXPECT_EQ(interpreter->options.optAnd, 1);
   EXPECT_EQ(interpreter->options.optMotorola, 1);
-  EXPECT_EQ(frontend.lines, (Lines{"Options: start=0 stop=0 size=auto step=1", text(32), text(34)}));
+  EXPECT_EQ(frontend.lines, (Lines{"Options: start=0 stop=0 size=auto step=1", text(txt::narrowingOn), text(txt::byteOrderHighFirst)}));
   interpreter->tokenize("search 1 5 step=0 and");
   EXPECT_FALSE(interpreter->parseOptions(3));
   EXPECT_EQ(interpreter->options.optAnd, 1);
@@ -177,8 +177,8 @@ TEST_F(InterpreterTest, PrintShowsANumberInSeveralForms) {
       {"print 10", "long: 10 == 0x0000000a  char: 10 == '.'"},
       {"print 37", "long: 37 == 0x00000025  char: 37 == '%'"},
       {"PRINT 010", "long: 8 == 0x00000008  char: 8 == '.'"},
-      {"print x", text(79)},
-      {"print", text(80)},
+      {"print x", text(txt::notANumber)},
+      {"print", text(txt::printWhat)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -254,12 +254,12 @@ TEST_F(InterpreterTest, ShowReachesTheWindows) {
     EXPECT_EQ(frontend.shown, c.shown);
   }
   EXPECT_EQ(run("show foo"), Lines{"Don't know how to show \"foo\". Try con, con in, about, ov, gv or creditz."});
-  EXPECT_EQ(run("thanx"), Lines{text(24) + "show creditz"});
+  EXPECT_EQ(run("thanx"), Lines{text(txt::composedPrefix) + "show creditz"});
   ASSERT_EQ(frontend.messages.size(), 1u);
   EXPECT_EQ(frontend.messages[0], std::string("CreditZ|") + creditsText().c_str());
   EXPECT_EQ(frontend.lastMessageFlags, msgCentered);
   frontend.shown.clear();
-  EXPECT_EQ(run("about"), Lines{text(24) + "show about"});
+  EXPECT_EQ(run("about"), Lines{text(txt::composedPrefix) + "show about"});
   EXPECT_EQ(frontend.shown, std::vector<Window>{Window::About});
 }
 
@@ -304,8 +304,8 @@ TEST_F(InterpreterTest, ExecuteEchoesBeforeRunning) {
   frontend.lines.clear();
   interpreter->execute("print 1");
   interpreter->executeTyped("print 2");
-  EXPECT_EQ(frontend.lines, (Lines{text(24) + "print 1", "long: 1 == 0x00000001  char: 1 == '.'",
-                                   text(23) + "print 2", "long: 2 == 0x00000002  char: 2 == '.'"}));
+  EXPECT_EQ(frontend.lines, (Lines{text(txt::composedPrefix) + "print 1", "long: 1 == 0x00000001  char: 1 == '.'",
+                                   text(txt::typedPrefix) + "print 2", "long: 2 == 0x00000002  char: 2 == '.'"}));
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST_F(OffsetRecorderTest, NarrowingAnEmptyListShowsTheNoticeAndFindsNothing) {
     if (!c.currentExists) fs::remove(current());
     pass(*r, true, {1, 2});
     ASSERT_EQ(frontend.messages.size(), 1u);
-    EXPECT_EQ(frontend.messages[0], std::string(lngText(16)) + "|" + lngText(75));
+    EXPECT_EQ(frontend.messages[0], std::string(lngText(txt::noteTitle)) + "|" + lngText(txt::previousListEmpty));
     EXPECT_EQ(fs::file_size(current()), 0u);
     EXPECT_EQ(fs::file_size(previous()), 0u);
     EXPECT_FALSE(logged(lngText(txt::nothingKeptBack))) << "nothing to go back to";

@@ -10,6 +10,7 @@
 
 #include "core/support/out_str.h"
 #include "ui/terminal_keys.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 namespace {
@@ -99,7 +100,7 @@ TEST(KeyBindings, StatusLineItemsComeFromTheTable) {
   const auto items = statusItems();
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0].command, cmQuit);
-  EXPECT_EQ(items[0].text, lngText(10));
+  EXPECT_EQ(items[0].text, lngText(txt::statusExit));
   EXPECT_EQ(items[1].command, cmClose);
   EXPECT_EQ(items[2].command, cmShowConsoleOutput);
   for (const auto& item : items) {

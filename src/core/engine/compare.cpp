@@ -16,6 +16,7 @@
 #include "core/offset_recorder.h"
 #include "core/settings.h"
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
@@ -224,20 +225,20 @@ void compareCommand(Interpreter& in, const CommandArgs& args) {
   HexFile* f1 = in.slotFile(args.a[1]);
   HexFile* f2 = in.slotFile(args.a[3]);
   if (!f1) {
-    in.logf(lngStr(44), args.a[1]);
+    in.logf(lngStr(txt::firstFileNotOpen), args.a[1]);
     return;
   }
   if (!f2) {
-    in.logf(lngStr(45), args.a[3]);
+    in.logf(lngStr(txt::secondFileNotOpen), args.a[3]);
     return;
   }
   CompareOp op = operatorNamedBy(args.a[2], in.settings.lameSigns);
   if (op == opNone) {
-    in.logf(lngStr(46), args.a[2]);
+    in.logf(lngStr(txt::unknownOperator), args.a[2]);
     return;
   }
   if (!in.parseOptions(4)) return;
-  in.logf(lngStr(47), f1->fileName, operatorText(op), f2->fileName);
+  in.logf(lngStr(txt::comparing), f1->fileName, operatorText(op), f2->fileName);
 
   Options& o = in.options;
   if (o.optDataSize == 0) o.optDataSize = 2;

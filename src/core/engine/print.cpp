@@ -8,6 +8,7 @@
 #include "core/engine/commands.h"
 #include "core/interpreter.h"
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
@@ -44,7 +45,7 @@ XStr printLine(int32_t value) {
 void printCommand(Interpreter& in, const CommandArgs& args) {
   const XStr& word = args.a[1];
   if (word.empty()) {
-    in.log(lngStr(80));
+    in.log(lngStr(txt::printWhat));
     return;
   }
   int32_t value = 0;
@@ -53,7 +54,7 @@ void printCommand(Interpreter& in, const CommandArgs& args) {
   } else {
     int64_t number = 0;
     if (!readNumberWord(word.c_str(), number)) {
-      in.log(lngStr(79));
+      in.log(lngStr(txt::notANumber));
       return;
     }
     if (refuseBeyond32Bits(parseData(word), word, in.frontend)) return;

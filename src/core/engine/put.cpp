@@ -112,7 +112,7 @@ void putCommand(Interpreter& in, const CommandArgs& args) {
   DataValue v = parseData(args.a[3]);
   if (refuseBeyond32Bits(v, args.a[3], in.frontend)) return;
   if (v.length == 0) {
-    in.logf(lngStr(53), args.a[2]);
+    in.logf(lngStr(txt::putNoBytes), args.a[2]);
     return;
   }
   if (!in.parseOptions(3)) return;

@@ -158,13 +158,13 @@ void searchCommand(Interpreter& in, const CommandArgs& args) {
   DataValue v = parseData(args.a[2]);
   if (refuseBeyond32Bits(v, args.a[2], in.frontend)) return;
   if (v.length == 0) {
-    in.logf(lngStr(42), args.a[2]);
+    in.logf(lngStr(txt::noSearchValue), args.a[2]);
     return;
   }
   if (!in.parseOptions(3)) return;
   Options& o = in.options;
   reportMisfit(v, args.a[2], shapeValue(v, o.optDataSize, o.optMotorola != 0), in.frontend);
-  in.logf(lngStr(43), static_cast<long>(v.length));  // the size really searched for
+  in.logf(lngStr(txt::searchingValue), static_cast<long>(v.length));  // the size really searched for
   if (o.optDrift != 0 && !o.optAnd) in.log(lngStr(txt::driftNeedsAnd));
 
   // What the list is made from: a put at one of its offsets writes this width.

@@ -4,6 +4,7 @@
 #include "core/interpreter.h"
 #include "core/program_info.h"
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
@@ -21,7 +22,7 @@ void showCommand(Interpreter& in, const CommandArgs& args) {
   else if (what == "creditz")
     fe.message(creditsText(), "CreditZ", msgCentered);
   else
-    in.logf(lngStr(39), what);
+    in.logf(lngStr(txt::unknownShowTarget), what);
 }
 
 }  // namespace brenmarrow

@@ -3,6 +3,7 @@
 #include "core/frontend.h"
 #include "core/interpreter.h"
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 
@@ -19,9 +20,9 @@ void videoCommand(Interpreter& in, const CommandArgs& args) {
     int number = word.asInt();
     if (number != 0) {
       mode = static_cast<uint16_t>(number);
-      in.logf(lngStr(40), number);
+      in.logf(lngStr(txt::screenModeSet), number);
     } else {
-      in.logf(lngStr(41), word);
+      in.logf(lngStr(txt::notAScreenMode), word);
     }
   }
   in.frontend.setScreenMode(mode);

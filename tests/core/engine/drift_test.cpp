@@ -107,7 +107,7 @@ TEST_F(DriftCommandTest, FindsAValueThatMovedBetweenTwoSaves) {
   EXPECT_EQ(records(), (Offsets{400}));
   EXPECT_EQ(test::listRecords(previousList()), (Offsets{300}));
   EXPECT_NE(std::find(logged.begin(), logged.end(),
-                      XStr::format(lngStr(txt::optionsWithDrift), 0L, 0L, lngStr(30), 1, 100L).c_str()),
+                      XStr::format(lngStr(txt::optionsWithDrift), 0L, 0L, lngStr(txt::sizeAuto), 1, 100L).c_str()),
             logged.end());
   test::writeFile(currentList(), test::recordBytes({300}));
   run("search 1 123420 and drift=99");

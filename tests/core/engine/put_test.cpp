@@ -155,15 +155,15 @@ TEST_F(PutCommandTest, NothingIsWrittenOnAFailure) {
     const char* line;
     std::string lastLine;
   } cases[] = {
-      {"put 1 100 xyz", textf(53, XStr("100"))},
-      {"put 1 100", textf(53, XStr("100"))},
+      {"put 1 100 xyz", textf(txt::putNoBytes, XStr("100"))},
+      {"put 1 100", textf(txt::putNoBytes, XStr("100"))},
       {"put 1 -1 5", textf(txt::offsetNegative, XStr("-1"))},
       {"put 1 1x 5", textf(txt::offsetNotNumber, XStr("1x"))},
       {"put 1 7 1000", textf(txt::putPastEnd, 2L, 7L, 8L, 7L)},
       {"put 1 8 1", textf(txt::putPastEnd, 1L, 8L, 8L, 7L)},
       {"put 1 2147483647 5s", textf(txt::putPastEnd, 2L, 2147483647L, 8L, 7L)},
-      {"put 1 0 5 step=0", textf(27, XStr("0"))},
-      {"put 1 0 5 dataSize=3", lngText(29)},
+      {"put 1 0 5 step=0", textf(txt::badStep, XStr("0"))},
+      {"put 1 0 5 dataSize=3", lngText(txt::dataSizeHint)},
       {"put 0 0 5", "\"0\" is not a file number."},
   };
   for (const auto& c : cases) {

@@ -170,7 +170,7 @@ TEST_F(SearchCommandTest, LogsTheFileTheSizeAndTheOptionsBeforeTheScan) {
   std::string path = openSave(1, "abcabc");
   EXPECT_EQ(run("SEARCH 1 \"ABC\""),
             (std::vector<std::string>{"File 1 (\"1\"): " + path + ", 6 bytes",
-                                      "Options: start=0 stop=0 size=auto step=1", lngText(33), lngText(35),
+                                      "Options: start=0 stop=0 size=auto step=1", lngText(txt::narrowingOff), lngText(txt::byteOrderLowFirst),
                                       "Searching for a value of 3 bytes.",
                                       XStr::format(lngStr(txt::offsetsFound), 2L).c_str()}));
   EXPECT_EQ(records(), (Offsets{0, 3}));
@@ -198,7 +198,7 @@ TEST_F(SearchCommandTest, FailuresLeaveTheListsUntouched) {
       {"search 1 5 step=0", "Bad step \"0\": the step must be a number other than 0."},
       {"search 1 5 step=-1", "Bad step \"-1\": the step must be greater than 0."},
       {"search 1 5 step=x", "Bad step \"x\": the step must be a number other than 0."},
-      {"search 1 5 dataSize=3", lngText(29)},
+      {"search 1 5 dataSize=3", lngText(txt::dataSizeHint)},
       {"search 1 xyz", "\"xyz\" gives no value to search for."},
       {"search 1", "\"\" gives no value to search for."},
       {"search 1 \"\"", "\"\"\"\" gives no value to search for."},
