@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/headless_frontend.h"
 #include "core/engine/open_command.h"
+#include "core/headless_frontend.h"
 #include "core/input_lines.h"
 #include "core/interpreter.h"
 #include "core/offset_recorder.h"

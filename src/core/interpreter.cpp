@@ -3,9 +3,9 @@
 #include "core/interpreter.h"
 
 #include "core/engine/command_table.h"
+#include "core/file_slots.h"
 #include "core/frontend.h"
 #include "core/hex_file.h"
-#include "core/file_slots.h"
 #include "core/support/out_str.h"
 #include "core/support/texts.h"
 
@@ -136,7 +136,7 @@ bool Interpreter::parseOptions(int first) {
   }
   if (o.optStep < 0) {
     // A scan walks forward only; a step below 0 would never reach its end.
-    logf("Bad step \"%s\": the step must be greater than 0.", step);
+    logf(lngStr(txt::badStepNotPositive), step);
     return false;
   }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "ui/cmd_dialog.h"
 #include "ui/commands.h"
 #include "ui/window_list.h"
-#include "core/support/texts.h"
 
 namespace brenmarrow {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "ui/display_text.h"
 #include "ui/tv_theme.h"
-#include "core/support/texts.h"
 
 namespace brenmarrow {
 

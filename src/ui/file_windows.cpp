@@ -8,12 +8,12 @@
 #include "core/frontend.h"
 #include "core/hex_file.h"
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "ui/file_open_dialog.h"
 #include "ui/file_window.h"
 #include "ui/random_number.h"
 #include "ui/window.h"
 #include "ui/window_list.h"
-#include "core/support/texts.h"
 
 namespace brenmarrow {
 

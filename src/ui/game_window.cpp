@@ -1,12 +1,12 @@
 #include "ui/game_window.h"
 
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "ui/button_column.h"
 #include "ui/display_text.h"
 #include "ui/game_viewer.h"
 #include "ui/main_app.h"
 #include "ui/window_list.h"
-#include "core/support/texts.h"
 
 namespace brenmarrow {
 

@@ -4,12 +4,12 @@
 #include <thread>
 
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "ui/cmd_dialog.h"
 #include "ui/commands.h"
 #include "ui/mouse_position.h"
 #include "ui/window.h"
 #include "ui/window_list.h"
-#include "core/support/texts.h"
 
 namespace brenmarrow {
 
@@ -76,7 +76,7 @@ class TMessageWindow final : public CmdDialog {
                          finalcut::FSize{std::max<std::size_t>(1, line.text.size()), 1});
       label->show();
     }
-    auto* ok = addButton("~O~K", cmOK, layout.buttonColumn, layout.buttonRow, 10);
+    auto* ok = addButton(lngStr(txt::buttonOk), cmOK, layout.buttonColumn, layout.buttonRow, 10);
     ok->show();
     ok->setFocus();
   }

@@ -2,10 +2,10 @@
 
 #include "core/dialog_records.h"
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "ui/desktop.h"
 #include "ui/main_app.h"
 #include "ui/record_dialog.h"
-#include "core/support/texts.h"
 
 namespace brenmarrow {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "ui/field_line.h"
 #include "ui/hotkey_text.h"
-#include "core/support/texts.h"
 
 namespace brenmarrow {
 

@@ -84,6 +84,7 @@ const Expected kArgs[] = {
     {103, ""},    {104, ""},         {105, ""},        {106, ""},    {107, ""},
     {108, ""},    {109, ""},         {110, ""},        {111, ""},    {112, ""},
     {113, ""},
+    {114, "%s"},
     // 120 to 159: opening files, slots that follow their file, put, backup and undo, compressed saves
     {120, "%ld"},
     {121, "%s"},

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/data_value.h"
-#include "core/hex_rows.h"
 #include "core/engine/commands.h"
+#include "core/hex_rows.h"
 #include "core/interpreter.h"
 #include "core/support/out_str.h"
 #include "core/support/texts.h"

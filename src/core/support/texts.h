@@ -105,6 +105,9 @@ constexpr int labelStop = 111;
 constexpr int menuMail = 112;
 constexpr int menuWeb = 113;
 
+// 114 to 119: option messages
+constexpr int badStepNotPositive = 114;
+
 // 120 to 159: opening files, slots that follow their file, put, backup and undo, compressed saves
 constexpr int noSuchSlot = 120;
 constexpr int tooLargeToOpen = 121;
