@@ -48,7 +48,7 @@ void Interpreter::interpret(const XStr& line) {
   CommandArgs args;
   for (int i = 0; i < CommandArgs::count; ++i) args.a[i] = words[i].toLower();
   helpAsked = asksForHelp(args.a[1]) ? 1 : 0;
-  const Command* command = findCommand(args.a[0]);
+  const CommandEntry* command = findCommand(args.a[0]);
   if (!command) {
     logf(lngStr(txt::unknownCommand), line);
     return;

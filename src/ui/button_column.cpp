@@ -9,10 +9,10 @@ namespace brenmarrow {
 
 finalcut::FString buttonText(int textNo) { return finalcut::FString{hotkeyMarkup(lngText(textNo))}; }
 
-void connectButtons(const std::vector<std::pair<finalcut::FButton*, Command>>& buttons,
-                    const std::function<void(Command)>& run) {
+void connectButtons(const std::vector<std::pair<finalcut::FButton*, CommandId>>& buttons,
+                    const std::function<void(CommandId)>& run) {
   for (const auto& [button, command] : buttons) {
-    const Command c = command;
+    const CommandId c = command;
     button->addCallback("clicked", [run, c] { run(c); });
   }
 }

@@ -24,8 +24,8 @@ struct ButtonColumn {
 };
 
 // Each button runs its command through run when clicked.
-void connectButtons(const std::vector<std::pair<finalcut::FButton*, Command>>& buttons,
-                    const std::function<void(Command)>& run);
+void connectButtons(const std::vector<std::pair<finalcut::FButton*, CommandId>>& buttons,
+                    const std::function<void(CommandId)>& run);
 
 // Places buttons top to bottom in the order given, and the list beside
 // them over the rest of window's client area.

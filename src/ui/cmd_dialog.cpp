@@ -55,7 +55,7 @@ CmdDialog::CmdDialog(finalcut::FWidget* desktop, const XStr& title, const Rect& 
   placeWindow(*this, bounds, desktopWidthOf(desktop), desktopHeightOf(desktop));
 }
 
-Command CmdDialog::execute() {
+CommandId CmdDialog::execute() {
   result = cmCancel;
   if (finalcut::FApplication::isQuit()) return cmCancel;
   const ModalScope keepFocus;
@@ -67,12 +67,12 @@ Command CmdDialog::execute() {
   return finalcut::FApplication::isQuit() ? cmCancel : result;
 }
 
-void CmdDialog::endModal(Command command) {
+void CmdDialog::endModal(CommandId command) {
   result = command;
   hide();  // ends the nested event loop
 }
 
-finalcut::FButton* CmdDialog::addButton(const XStr& label, Command command, int column, int row, int width) {
+finalcut::FButton* CmdDialog::addButton(const XStr& label, CommandId command, int column, int row, int width) {
   auto* b = new finalcut::FButton{labelText(label), this};
   b->setGeometry(finalcut::FPoint{column, row}, finalcut::FSize{static_cast<std::size_t>(width), 1});
   b->addCallback("clicked", [this, command] { endModal(command); });

@@ -21,17 +21,17 @@ class CmdDialog : public finalcut::FDialog {
 
   // Runs the dialog modally; cmCancel also when the program is told to quit
   // while it runs.
-  Command execute();
-  void endModal(Command command);
+  CommandId execute();
+  void endModal(CommandId command);
 
   // A button at client cells (column, row) of the given width; label in
   // tilde markup. The dialog owns it.
-  finalcut::FButton* addButton(const XStr& label, Command command, int column, int row, int width);
+  finalcut::FButton* addButton(const XStr& label, CommandId command, int column, int row, int width);
 
   virtual void setData(const void* record);
   virtual void getData(void* record) const;
 
-  Command defaultCommand = cmOK;
+  CommandId defaultCommand = cmOK;
 
  protected:
   bool event(finalcut::FEvent* ev) override;
@@ -39,7 +39,7 @@ class CmdDialog : public finalcut::FDialog {
   void onClose(finalcut::FCloseEvent* ev) override;
 
  private:
-  Command result = cmCancel;
+  CommandId result = cmCancel;
 };
 
 // Message windows and dialogs offer no control menu: neither Shift-F10 nor

@@ -8,36 +8,36 @@
 
 namespace brenmarrow {
 
-using Command = uint16_t;
+using CommandId = uint16_t;
 
 // Framework commands.
-constexpr Command cmQuit = 1;
-constexpr Command cmMenu = 3;
-constexpr Command cmClose = 4;
-constexpr Command cmZoom = 5;
-constexpr Command cmResize = 6;
-constexpr Command cmNext = 7;
-constexpr Command cmPrev = 8;
-constexpr Command cmOK = 10;
-constexpr Command cmCancel = 11;
-constexpr Command cmYes = 12;
-constexpr Command cmNo = 13;
+constexpr CommandId cmQuit = 1;
+constexpr CommandId cmMenu = 3;
+constexpr CommandId cmClose = 4;
+constexpr CommandId cmZoom = 5;
+constexpr CommandId cmResize = 6;
+constexpr CommandId cmNext = 7;
+constexpr CommandId cmPrev = 8;
+constexpr CommandId cmOK = 10;
+constexpr CommandId cmCancel = 11;
+constexpr CommandId cmYes = 12;
+constexpr CommandId cmNo = 13;
 
 // Application commands.
-constexpr Command cmOpenFile = 2000;
-constexpr Command cmAbout = 2001;
-constexpr Command cmVideo = 2002;
-constexpr Command cmConsoleEnter = 2003;  // the console input window's button
-constexpr Command cmShowConsoleInput = 2004;
-constexpr Command cmShowConsoleOutput = 2005;
-constexpr Command cmShowOffsetViewer = 2006;
-constexpr Command cmShowGameViewer = 2007;
-constexpr Command cmSearchDialog = 2008;
-constexpr Command cmCompareDialog = 2009;
-constexpr Command cmPutDialog = 2011;
-constexpr Command cmCredits = 2016;
-constexpr Command cmWeb = 2017;
-constexpr Command cmMail = 2018;
-constexpr Command cmUndo = 2019;
+constexpr CommandId cmOpenFile = 2000;
+constexpr CommandId cmAbout = 2001;
+constexpr CommandId cmVideo = 2002;
+constexpr CommandId cmConsoleEnter = 2003;  // the console input window's button
+constexpr CommandId cmShowConsoleInput = 2004;
+constexpr CommandId cmShowConsoleOutput = 2005;
+constexpr CommandId cmShowOffsetViewer = 2006;
+constexpr CommandId cmShowGameViewer = 2007;
+constexpr CommandId cmSearchDialog = 2008;
+constexpr CommandId cmCompareDialog = 2009;
+constexpr CommandId cmPutDialog = 2011;
+constexpr CommandId cmCredits = 2016;
+constexpr CommandId cmWeb = 2017;
+constexpr CommandId cmMail = 2018;
+constexpr CommandId cmUndo = 2019;
 
 }  // namespace brenmarrow

@@ -122,7 +122,7 @@ void TConsoleInput::pickFromHistory() {
   const int x = getX() - 1 + 2;
   const int y = getY() - 1 + 3;
   std::size_t chosen = 0;
-  Command ended = cmCancel;
+  CommandId ended = cmCancel;
   {
     const ModalScope keepFocus;
     // Title bar, frame and the list's own frame around the rows.

@@ -16,12 +16,12 @@ namespace brenmarrow {
 
 // The buttons of both windows; 3001 to 3004 mean the same kind of thing in
 // each, on a game in the games window and on a line in a game window.
-constexpr Command cmGvOpen = 3001;  // games window: open the focused game
-constexpr Command cmGvPut = 3001;   // game window: put at the focused line's offset
-constexpr Command cmGvAdd = 3002;
-constexpr Command cmGvDelete = 3003;
-constexpr Command cmGvEdit = 3004;
-constexpr Command cmGvAddOffset = 3005;
+constexpr CommandId cmGvOpen = 3001;  // games window: open the focused game
+constexpr CommandId cmGvPut = 3001;   // game window: put at the focused line's offset
+constexpr CommandId cmGvAdd = 3002;
+constexpr CommandId cmGvDelete = 3003;
+constexpr CommandId cmGvEdit = 3004;
+constexpr CommandId cmGvAddOffset = 3005;
 
 class TGameList final : public TScrolledListViewer {
  public:

@@ -23,7 +23,7 @@ TGameViewer::TGameViewer(finalcut::FWidget* desktop, bool confirmDeletions)
       openButton{buttonText(txt::buttonOpen), this},
       confirmDel(confirmDeletions) {
   connectButtons({{&addButton, cmGvAdd}, {&deleteButton, cmGvDelete}, {&editButton, cmGvEdit}, {&openButton, cmGvOpen}},
-                 [this](Command c) { handleCommand(c); });
+                 [this](CommandId c) { handleCommand(c); });
   list.addCallback("clicked", [this] { handleCommand(cmGvOpen); });  // Enter or a double click
 }
 
@@ -45,7 +45,7 @@ void TGameViewer::load(const XStr& path) {
   showTableAgain();
 }
 
-void TGameViewer::handleCommand(Command command) {
+void TGameViewer::handleCommand(CommandId command) {
   switch (command) {
     case cmGvOpen:
       openGame();

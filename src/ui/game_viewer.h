@@ -33,7 +33,7 @@ class TGameViewer final : public TWindow {
   // Reads the game table (a missing file is an empty table) and lists its
   // games; a table that cannot be read is logged.
   void load(const XStr& path);
-  void handleCommand(Command command);
+  void handleCommand(CommandId command);
   // Brings the window to the front (shown again if hidden) with the focus
   // on its list.
   void showAndFocus();

@@ -27,7 +27,7 @@ TGameWindow::TGameWindow(int x, int y, LineId game, GameTable& gameTable, TGameV
                   {&editButton, cmGvEdit},
                   {&addOffsetButton, cmGvAddOffset},
                   {&putButton, cmGvPut}},
-                 [this](Command c) { handleCommand(c); });
+                 [this](CommandId c) { handleCommand(c); });
   list.addCallback("clicked", [this] { handleCommand(cmGvPut); });  // Enter or a double click
   fill();
 }
@@ -85,7 +85,7 @@ LineId TGameWindow::currentLine() const {
   return focused != noLine ? focused : gameId;
 }
 
-void TGameWindow::handleCommand(Command command) {
+void TGameWindow::handleCommand(CommandId command) {
   if (!table || !viewer || !app) return;
   switch (command) {
     case cmGvPut:

@@ -28,7 +28,7 @@ class TGameWindow final : public TWindow {
   LineId game() const { return gameId; }
   // The games window or its table is going away: use neither again.
   void detach();
-  void handleCommand(Command command);
+  void handleCommand(CommandId command);
   void showAndFocus();
 
  protected:

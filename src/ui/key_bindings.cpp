@@ -28,14 +28,14 @@ const std::vector<KeyBinding>& keyBindings() {
   return table;
 }
 
-std::map<finalcut::FKey, Command> keyMap() {
-  std::map<finalcut::FKey, Command> map;
+std::map<finalcut::FKey, CommandId> keyMap() {
+  std::map<finalcut::FKey, CommandId> map;
   for (const KeyBinding& b : keyBindings())
     for (finalcut::FKey key : b.keys) map.emplace(key, b.command);
   return map;
 }
 
-const char* menuKeyText(Command command) {
+const char* menuKeyText(CommandId command) {
   for (const KeyBinding& b : keyBindings())
     if (b.command == command) return b.keyInMenu ? b.keyText : nullptr;
   return nullptr;

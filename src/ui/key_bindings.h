@@ -32,7 +32,7 @@ constexpr finalcut::FKey altShiftX = finalcut::FKey::Meta_X;
 }  // namespace keys
 
 struct KeyBinding {
-  Command command;
+  CommandId command;
   // The key keyText names first, then other codes the same key arrives as.
   std::vector<finalcut::FKey> keys;
   const char* keyText;  // "Shift-F4", as the classic menus write it
@@ -46,9 +46,9 @@ struct KeyBinding {
 const std::vector<KeyBinding>& keyBindings();
 
 // What each key runs.
-std::map<finalcut::FKey, Command> keyMap();
+std::map<finalcut::FKey, CommandId> keyMap();
 // The key text a menu entry of command shows, or null for none.
-const char* menuKeyText(Command command);
+const char* menuKeyText(CommandId command);
 // The status line's items, in table order.
 std::vector<TStatusLine::Item> statusItems();
 // True for every hot key: windows leave it to the application rather than

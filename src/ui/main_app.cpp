@@ -56,8 +56,8 @@ void TMainApp::buildScreen() {
   addMissingKeySequences();
   startSize = finalcut::FSize{getDesktopWidth(), getDesktopHeight()};
   desk = new TDesktop{this};
-  menuBar = new TMenuBar{desk, [this](Command c) { handleCommand(c); }};
-  statusLine = new TStatusLine{desk, statusItems(), [this](Command c) { handleCommand(c); }};
+  menuBar = new TMenuBar{desk, [this](CommandId c) { handleCommand(c); }};
+  statusLine = new TStatusLine{desk, statusItems(), [this](CommandId c) { handleCommand(c); }};
   setMainWidget(desk);
   progress = std::make_unique<TPassProgress>(desk, STDIN_FILENO);
   bindKeys();
@@ -100,7 +100,7 @@ void TMainApp::execute(const char* line) {
   if (console) console->execute(line);
 }
 
-void TMainApp::handleCommand(Command command) {
+void TMainApp::handleCommand(CommandId command) {
   switch (command) {
     case cmQuit:
       FApplication::exit(0);
@@ -311,7 +311,7 @@ void TMainApp::processExternalUserEvent() {
   menuFocusFix();
   windowList().noteActive();
   while (!pending.empty()) {
-    const Command c = pending.front();
+    const CommandId c = pending.front();
     pending.pop_front();
     handleCommand(c);
   }

@@ -62,9 +62,9 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   TDesktop* desktop() const { return desk; }
 
   // The one dispatch of menus, hot keys and the status line.
-  void handleCommand(Command command);
+  void handleCommand(CommandId command);
   // Runs a command on the next pass of the event loop.
-  void postCommand(Command command) { pending.push_back(command); }
+  void postCommand(CommandId command) { pending.push_back(command); }
 
   // Runs a FINAL CUT dialog modally; true when it was accepted. Dialogs
   // with a data record run through runRecordDialog (ui/record_dialog.h),
@@ -116,8 +116,8 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   // The end of a command line: a pass it ran is over.
   void endPass();
 
-  std::map<finalcut::FKey, Command> keys;  // hot keys and key-only status items
-  std::deque<Command> pending;
+  std::map<finalcut::FKey, CommandId> keys;  // hot keys and key-only status items
+  std::deque<CommandId> pending;
   TDesktop* desk = nullptr;
   TMenuBar* menuBar = nullptr;
   TStatusLine* statusLine = nullptr;

@@ -18,7 +18,7 @@ namespace {
 
 struct Entry {
   int text;  // language text number; 0 for a separator
-  Command command;
+  CommandId command;
 };
 
 const char* keyTextOf(const Entry& e) { return e.text == 0 ? nullptr : menuKeyText(e.command); }
@@ -37,7 +37,7 @@ finalcut::FString paddedLabel(const Entry& e, std::size_t labelWidth, std::size_
   return finalcut::FString{text};
 }
 
-void addMenu(finalcut::FMenu* menu, const std::vector<Entry>& entries, const std::function<void(Command)>& run) {
+void addMenu(finalcut::FMenu* menu, const std::vector<Entry>& entries, const std::function<void(CommandId)>& run) {
   std::size_t labelWidth = 0, keyWidth = 0;
   for (const auto& e : entries) {
     if (e.text == 0) continue;
@@ -50,7 +50,7 @@ void addMenu(finalcut::FMenu* menu, const std::vector<Entry>& entries, const std
       continue;
     }
     auto* item = new finalcut::FMenuItem{paddedLabel(e, labelWidth, keyWidth), menu};
-    const Command c = e.command;
+    const CommandId c = e.command;
     item->addCallback("clicked", [run, c] { run(c); });
   }
 }
@@ -68,7 +68,7 @@ void unselectAll(finalcut::FMenuList* list) {
 
 }  // namespace
 
-TMenuBar::TMenuBar(finalcut::FWidget* desktop, std::function<void(Command)> run)
+TMenuBar::TMenuBar(finalcut::FWidget* desktop, std::function<void(CommandId)> run)
     : FMenuBar{desktop},
       // The classic system-menu glyph, highlighted like a hot key.
       system{finalcut::FString{L"&\u2261"}, this},

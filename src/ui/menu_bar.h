@@ -17,7 +17,7 @@ namespace brenmarrow {
 
 class TMenuBar final : public finalcut::FMenuBar {
  public:
-  TMenuBar(finalcut::FWidget* desktop, std::function<void(Command)> run);
+  TMenuBar(finalcut::FWidget* desktop, std::function<void(CommandId)> run);
 
   // Opens the bar as F10 does.
   void activate();

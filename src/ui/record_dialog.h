@@ -82,12 +82,12 @@ class TRecordDialog : public CmdDialog {
 // cancelled. The focus is taken before the dialog exists and given back
 // after it is gone. The command that ended it.
 template <typename D, typename Record>
-Command runRecordDialog(finalcut::FWidget* desktop, Record& record) {
+CommandId runRecordDialog(finalcut::FWidget* desktop, Record& record) {
   const ModalScope keepFocus;
   D dialog{desktop};
   dialog.setData(&record);
   dialog.selectFocusedLine();
-  const Command result = dialog.execute();
+  const CommandId result = dialog.execute();
   if (result != cmCancel) dialog.getData(&record);
   return result;
 }

@@ -7,7 +7,7 @@
 namespace brenmarrow {
 
 TStatusLine::TStatusLine(finalcut::FWidget* desktop, std::vector<Item> statusItems,
-                         std::function<void(Command)> runCommand)
+                         std::function<void(CommandId)> runCommand)
     : FStatusBar{desktop}, items(std::move(statusItems)), run(std::move(runCommand)) {}
 
 std::vector<std::pair<int, int>> TStatusLine::spans() const {

@@ -19,10 +19,10 @@ class TStatusLine final : public finalcut::FStatusBar {
  public:
   struct Item {
     std::string text;  // tilde markup
-    Command command;
+    CommandId command;
   };
 
-  TStatusLine(finalcut::FWidget* desktop, std::vector<Item> items, std::function<void(Command)> run);
+  TStatusLine(finalcut::FWidget* desktop, std::vector<Item> items, std::function<void(CommandId)> run);
 
   // The item under a 1-based column, or -1.
   int itemAt(int column) const;
@@ -40,7 +40,7 @@ class TStatusLine final : public finalcut::FStatusBar {
   std::vector<std::pair<int, int>> spans() const;
 
   std::vector<Item> items;
-  std::function<void(Command)> run;
+  std::function<void(CommandId)> run;
   int pressed = -1;  // item under the held mouse button
 };
 

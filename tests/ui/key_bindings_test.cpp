@@ -71,7 +71,7 @@ TEST(KeyBindings, EveryKeyTextNamesItsKeys) {
 
 TEST(KeyBindings, NoKeyRunsTwoCommandsAndNoCommandHasTwoRows) {
   std::set<FKey> seen;
-  std::set<Command> commands;
+  std::set<CommandId> commands;
   std::size_t codes = 0;
   for (const KeyBinding& b : keyBindings()) {
     EXPECT_TRUE(commands.insert(b.command).second) << b.keyText;

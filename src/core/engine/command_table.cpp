@@ -25,7 +25,7 @@ const char* const mailWords[] = {"contact", "mail", "send", "email", nullptr};
 const char* const backWords[] = {"back", nullptr};
 
 // None of the usage lines may hold a '%': they are logged as they are.
-const Command commandTable[] = {
+const CommandEntry commandTable[] = {
     {openWords, " [filename [winno]]", openCommand},
     {showWords, nullptr, showCommand},
     {videoWords, nullptr, videoCommand},
@@ -48,8 +48,8 @@ const Command commandTable[] = {
 
 }  // namespace
 
-const Command* findCommand(const XStr& word) {
-  for (const Command& command : commandTable)
+const CommandEntry* findCommand(const XStr& word) {
+  for (const CommandEntry& command : commandTable)
     for (const char* const* w = command.words; *w; ++w)
       if (std::strcmp(*w, word.c_str()) == 0) return &command;
   return nullptr;

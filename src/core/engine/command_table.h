@@ -17,7 +17,7 @@ struct CommandArgs {
 
 using CommandHandler = void (*)(Interpreter& in, const CommandArgs& args);
 
-struct Command {
+struct CommandEntry {
   const char* const* words;  // null-terminated
   // Logged after the typed command word when word 1 asks for help; null for
   // commands that take no help word.
@@ -26,6 +26,6 @@ struct Command {
 };
 
 // The first command of the table that one of whose words equals word, or null.
-const Command* findCommand(const XStr& word);
+const CommandEntry* findCommand(const XStr& word);
 
 }  // namespace brenmarrow
