@@ -81,7 +81,7 @@ int runWindowed(char* programName, const std::vector<std::string>& files, const 
         new TOffsetViewer{paths.offsetList, paths.previousOffsetList, application, fileWindows, desktop};
     Interpreter interpreter{application, offsetViewer->recorder(), settings};
     console->setInterpreter(&interpreter);
-    auto* gameViewer = new TGameViewer{desktop, settings.confirmDel};
+    auto* gameViewer = new TGameViewer{desktop, application, settings.confirmDel};
     gameViewer->focusedOffset = [offsetViewer] { return offsetViewer->focusedOffset(); };
     application.attach(console, &fileWindows, offsetViewer, gameViewer);
     gameViewer->load(paths.gameTable);  // after attach: a table that cannot be read is logged

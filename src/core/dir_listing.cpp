@@ -13,8 +13,8 @@ bool hasWildcard(const std::string& text) { return text.find_first_of("*?[") != 
 
 bool matchesWildcard(const std::string& wildcard, const std::string& name) {
   if (::fnmatch(wildcard.c_str(), name.c_str(), FNM_PERIOD) == 0) return true;
-  // A trailing ".*" also takes names without an extension, as DOS wildcards
-  // do: saves often have no dot at all.
+  // A trailing ".*" also takes names without an extension ("*.*" means
+  // every file): saves often have no dot at all.
   const std::string anyExtension = ".*";
   if (wildcard.size() < anyExtension.size() ||
       wildcard.compare(wildcard.size() - anyExtension.size(), anyExtension.size(), anyExtension) != 0)

@@ -1,8 +1,9 @@
-// A modal dialog that ends with a command, the way classic dialogs do: its
-// buttons end it with their command, Enter with the default command (unless
-// a focused button or line takes the Enter itself), Esc with cmCancel. It
-// offers no control menu (see withoutControlMenu). Dialogs with fields load and store them from
-// a data record through setData/getData (see runRecordDialog in
+// A modal dialog that ends with a command, so that its caller switches on
+// one value whatever ended it: its buttons end it with their command, Enter
+// with the default command (unless a focused button or line takes the Enter
+// itself), Esc with cmCancel. It offers no control menu (see
+// withoutControlMenu). Dialogs with fields load and store them from a data
+// record through setData/getData (see runRecordDialog in
 // ui/record_dialog.h).
 #pragma once
 

@@ -1,7 +1,7 @@
 // Command numbers: what a menu entry, a hot key, a status-line item or a
 // button asks the application to do. The application's own commands start
-// at 2000; the small numbers are the classic framework commands that the
-// window and dialog handling uses.
+// at 2000, so that none can take the number of one of the general window
+// and dialog commands below it (quit, menu, close, zoom, OK, Cancel, ...).
 #pragma once
 
 #include <cstdint>

@@ -92,7 +92,7 @@ TConsoleInput::TConsoleInput(finalcut::FWidget* desktop, const Rect& bounds, std
 }
 
 void TConsoleInput::layout() {
-  // The classic layout in client cells of a w-wide window: the line from
+  // The layout in client cells of a w-wide window: the line from
   // column 2 to w-7, the history button at w-5, the Run button centred
   // below (its shadow takes the last client row).
   const int w = static_cast<int>(getWidth());

@@ -1,9 +1,9 @@
 // What the screen shows for the program's byte texts. Log lines mix UTF-8
 // (file names, language texts) with raw bytes (the print command's
 // character, bytes of a save file), so valid UTF-8 is kept and every other
-// byte is shown as its code-page-437 glyph, the way a DOS text screen
-// showed it. Control bytes become glyphs too, so no text can send escape
-// sequences to the terminal.
+// byte is shown as its code-page-437 glyph, which gives each of the 256
+// byte values a visible character of its own. Control bytes become glyphs
+// too, so no text can send escape sequences to the terminal.
 #pragma once
 
 #include <cstddef>

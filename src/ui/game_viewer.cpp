@@ -14,13 +14,14 @@
 
 namespace brenmarrow {
 
-TGameViewer::TGameViewer(finalcut::FWidget* desktop, bool confirmDeletions)
+TGameViewer::TGameViewer(finalcut::FWidget* desktop, TMainApp& mainApp, bool confirmDeletions)
     : TWindow{desktop, lngStr(txt::gameViewerTitle), startBounds},
       list{this},
       addButton{buttonText(txt::buttonAdd), this},
       deleteButton{buttonText(txt::buttonDelete), this},
       editButton{buttonText(txt::buttonEdit), this},
       openButton{buttonText(txt::buttonOpen), this},
+      app(&mainApp),
       confirmDel(confirmDeletions) {
   connectButtons({{&addButton, cmGvAdd}, {&deleteButton, cmGvDelete}, {&editButton, cmGvEdit}, {&openButton, cmGvOpen}},
                  [this](CommandId c) { handleCommand(c); });
@@ -40,7 +41,7 @@ void TGameViewer::adjustSize() {
 }
 
 void TGameViewer::load(const XStr& path) {
-  if (!table.load(path) && app)
+  if (!table.load(path))
     app->log(XStr::format(lngStr(txt::gameTableNotRead), std::strerror(table.readError()), path));
   showTableAgain();
 }
@@ -78,13 +79,12 @@ void TGameViewer::openGame() {
   if (!table.isGame(game)) return;
   const int x = randomBelow(30);
   const int y = randomBelow(10);
-  auto* window = new TGameWindow{x, y, game, table, *this, getParentWidget()};  // owned by the desktop
+  auto* window = new TGameWindow{x, y, game, table, *this, *app, getParentWidget()};  // owned by the desktop
   windows.push_back(window);
   window->showAndFocus();
 }
 
 void TGameViewer::addGame() {
-  if (!app) return;
   const LineId current = list.focusedLine();
   const XStr name = app->inputRequest(lngStr(txt::gameNameTitle), XStr());
   afterChange(table.addGame(current, name.c_str()));
@@ -92,15 +92,15 @@ void TGameViewer::addGame() {
 
 void TGameViewer::deleteGame() {
   const LineId current = list.focusedLine();
-  if (!table.isGame(current) || !app) return;
+  if (!table.isGame(current)) return;
   if (confirmDel && !app->confirm(lngStr(txt::reallyDelete))) return;
   afterChange(table.removeGame(current));
 }
 
 void TGameViewer::editGame() {
   const LineId current = list.focusedLine();
-  if (!table.isGame(current) || !app) return;
-  const auto initial = editableText(table, current);
+  if (!table.isGame(current)) return;
+  const auto initial = editableText(table, current, *app);
   if (!initial) return;
   const XStr text = app->inputRequest(lngStr(txt::gameNameTitle), *initial);
   afterChange(table.setLine(current, text.c_str()));
@@ -138,17 +138,17 @@ bool TGameViewer::confirmDeletion() const { return confirmDel; }
 
 // Only after every list is current: the message window redraws the screen.
 void TGameViewer::reportUnsaved(TableChange change) const {
-  if (change == TableChange::saveFailed && app) app->message(tableNotSavedText(table.path(), table.problem()));
+  if (change == TableChange::saveFailed) app->message(tableNotSavedText(table.path(), table.problem()));
 }
 
 void TGameViewer::windowClosed(TGameWindow* window) {
   windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
 }
 
-std::optional<XStr> editableText(const GameTable& table, LineId line) {
+std::optional<XStr> editableText(const GameTable& table, LineId line, TMainApp& mainApp) {
   const std::string written = table.written(line);
   if (!fitsRequestLine(written, requestLineLength)) {
-    if (app) app->message(lngStr(txt::lineNotEditable));
+    mainApp.message(lngStr(txt::lineNotEditable));
     return std::nullopt;
   }
   return XStr(written.c_str());

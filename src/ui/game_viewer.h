@@ -20,13 +20,16 @@
 namespace brenmarrow {
 
 class TGameWindow;
+class TMainApp;
 
 class TGameViewer final : public TWindow {
  public:
   static constexpr Rect startBounds{1, 30, 34, 15};  // (1, 30)-(35, 45)
 
-  // confirmDel: deleting a game or a line asks first.
-  TGameViewer(finalcut::FWidget* desktop, bool confirmDel);
+  // confirmDel: deleting a game or a line asks first. The application
+  // asks for names and lines, shows messages and logs; it outlives the
+  // window.
+  TGameViewer(finalcut::FWidget* desktop, TMainApp& mainApp, bool confirmDel);
   // Drops the table without writing it; open game windows stop using it.
   ~TGameViewer() override;
 
@@ -64,6 +67,7 @@ class TGameViewer final : public TWindow {
   finalcut::FButton editButton;
   finalcut::FButton openButton;
   GameTable table;
+  TMainApp* app;  // never null
   bool confirmDel;
   std::vector<TGameWindow*> windows;
 
@@ -72,7 +76,7 @@ class TGameViewer final : public TWindow {
 };
 
 // The text of a game line offered for editing, or nothing (and the reason
-// shown) when the one-line request could not hold it unchanged.
-std::optional<XStr> editableText(const GameTable& table, LineId line);
+// shown by mainApp) when the one-line request could not hold it unchanged.
+std::optional<XStr> editableText(const GameTable& table, LineId line, TMainApp& mainApp);
 
 }  // namespace brenmarrow

@@ -10,7 +10,7 @@
 
 namespace brenmarrow {
 
-TGameWindow::TGameWindow(int x, int y, LineId game, GameTable& gameTable, TGameViewer& owner,
+TGameWindow::TGameWindow(int x, int y, LineId game, GameTable& gameTable, TGameViewer& owner, TMainApp& mainApp,
                          finalcut::FWidget* desktop)
     : TWindow{desktop, XStr(gameTable.gameName(game).c_str()), Rect{x, y, 35, 15}},
       list{this},
@@ -21,7 +21,8 @@ TGameWindow::TGameWindow(int x, int y, LineId game, GameTable& gameTable, TGameV
       putButton{buttonText(txt::putTitle), this},
       table(&gameTable),
       gameId(game),
-      viewer(&owner) {
+      viewer(&owner),
+      app(&mainApp) {
   connectButtons({{&addButton, cmGvAdd},
                   {&deleteButton, cmGvDelete},
                   {&editButton, cmGvEdit},
@@ -86,7 +87,7 @@ LineId TGameWindow::currentLine() const {
 }
 
 void TGameWindow::handleCommand(CommandId command) {
-  if (!table || !viewer || !app) return;
+  if (!table || !viewer) return;
   switch (command) {
     case cmGvPut:
       put();
@@ -146,7 +147,7 @@ void TGameWindow::deleteLine() {
 void TGameWindow::editLine() {
   const LineId line = currentLine();
   if (line == gameId) return;
-  const auto initial = editableText(*table, line);
+  const auto initial = editableText(*table, line, *app);
   if (!initial) return;
   const XStr text = app->inputRequest(lngStr(txt::gameLineTitle), *initial);
   if (!table) return;

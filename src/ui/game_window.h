@@ -15,12 +15,15 @@
 namespace brenmarrow {
 
 class TGameViewer;
+class TMainApp;
 
 class TGameWindow final : public TWindow {
  public:
   // At (x, y)-(x + 35, y + 15) in desktop cells, kept on a smaller desktop,
-  // titled with the game's name.
-  TGameWindow(int x, int y, LineId game, GameTable& table, TGameViewer& viewer, finalcut::FWidget* desktop);
+  // titled with the game's name. The application asks for lines, puts
+  // and logs; it outlives the window.
+  TGameWindow(int x, int y, LineId game, GameTable& table, TGameViewer& viewer, TMainApp& mainApp,
+              finalcut::FWidget* desktop);
   ~TGameWindow() override;
 
   // Shows the game's lines and name as the table has them now.
@@ -54,6 +57,7 @@ class TGameWindow final : public TWindow {
   GameTable* table;
   LineId gameId;
   TGameViewer* viewer;
+  TMainApp* app;  // never null
 };
 
 }  // namespace brenmarrow

@@ -24,7 +24,8 @@ struct Cell {
   int y;
 };
 
-// A rectangle from the classic corner form: a inclusive, b exclusive.
+// A rectangle from corners, the form window and dialog layouts are written
+// in: a inclusive, b exclusive.
 inline Rect fromCorners(int ax, int ay, int bx, int by) { return Rect{ax, ay, bx - ax, by - ay}; }
 
 // The rectangle moved (and, where it is larger than the desktop, shrunk,

@@ -35,7 +35,7 @@ struct KeyBinding {
   CommandId command;
   // The key keyText names first, then other codes the same key arrives as.
   std::vector<finalcut::FKey> keys;
-  const char* keyText;  // "Shift-F4", as the classic menus write it
+  const char* keyText;  // "Shift-F4": what menus show (FINAL CUT's own: "Shift+F4")
   bool keyInMenu;       // the command's menu entry shows keyText
   int statusText;       // language text of its status-line item; 0 for none
 };

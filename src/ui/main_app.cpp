@@ -31,8 +31,6 @@
 
 namespace brenmarrow {
 
-TMainApp* app = nullptr;
-
 namespace {
 // FINAL CUT parses its own options from argv (and would take --help), so it
 // is only ever given the program name.
@@ -44,11 +42,10 @@ char** programNameOnly(char* programName) {
 }
 }  // namespace
 
-TMainApp::TMainApp(char* programName) : FApplication{nameOnlyCount, programNameOnly(programName)} { app = this; }
+TMainApp::TMainApp(char* programName) : FApplication{nameOnlyCount, programNameOnly(programName)} {}
 
 TMainApp::~TMainApp() {
   progress.reset();
-  if (app == this) app = nullptr;
 }
 
 void TMainApp::buildScreen() {

@@ -15,7 +15,8 @@
 //  - TWindow (ui/window.h) is the base of windows that hide on close.
 //  - desktop() is the parent of every window; placeWindow puts a window at
 //    a rectangle of desktop cells, kept on a smaller desktop.
-//  - The program-wide pointer `app` is set while the application exists.
+//  - Windows and dialogs that need the application are handed it by whoever
+//    creates them; there is no program-wide pointer to it.
 #pragma once
 
 #include <cstdint>
@@ -131,8 +132,5 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   finalcut::FSize startSize{};
   bool sizeRequested = false;
 };
-
-// Set while the application exists.
-extern TMainApp* app;
 
 }  // namespace brenmarrow

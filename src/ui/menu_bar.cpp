@@ -70,7 +70,8 @@ void unselectAll(finalcut::FMenuList* list) {
 
 TMenuBar::TMenuBar(finalcut::FWidget* desktop, std::function<void(CommandId)> run)
     : FMenuBar{desktop},
-      // The classic system-menu glyph, highlighted like a hot key.
+      // The system menu has no letter: its title is the ≡ glyph, in the
+      // hot-key colour, and Alt-Space opens it.
       system{finalcut::FString{L"&\u2261"}, this},
       file{menuTitle(txt::menuFile), this},
       commands{menuTitle(txt::menuCommands), this},

@@ -1,4 +1,4 @@
-// The menu bar: the system menu (the classic ≡ glyph, opened with
+// The menu bar: the system menu (titled with the ≡ glyph, opened with
 // Alt-Space too), File, Commands and Window. Labels are language texts;
 // the key shown at the right of an entry is its command's key text from
 // the hot-key table (ui/key_bindings.h: "Alt-X", "Shift-F4"), padded into

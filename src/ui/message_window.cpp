@@ -17,9 +17,9 @@ namespace {
 
 constexpr auto animationStep = std::chrono::milliseconds(10);
 
-// The FINAL CUT dialog is one row taller than the classic window of the
-// same height, because its title bar is a row of its own.
-Rect dialogRect(const Rect& classic) { return Rect{classic.x, classic.y, classic.width, classic.height + 1}; }
+// A layout's frame carries the title in its top row; the FINAL CUT dialog
+// has a title bar row of its own above the frame, so it is one row taller.
+Rect dialogRect(const Rect& frame) { return Rect{frame.x, frame.y, frame.width, frame.height + 1}; }
 
 // FLabel takes the first '&' as hot-key markup; doubled, it shows as is.
 finalcut::FString literal(std::wstring text) {
@@ -68,8 +68,8 @@ class TMessageWindow final : public CmdDialog {
   }
 
   void addContents() {
-    // Client cells match the classic window's inside: column 1 and row 1
-    // are the first after the frame.
+    // The layout counts in client cells: column 1 and row 1 are the first
+    // inside the frame.
     for (const auto& line : layout.lines) {
       auto* label = new finalcut::FLabel{literal(line.text), this};
       label->setGeometry(finalcut::FPoint{line.column, line.row},

@@ -28,8 +28,8 @@ using CheckBox = EnterPassing<finalcut::FCheckBox>;
 using RadioButton = EnterPassing<finalcut::FRadioButton>;
 
 void place(finalcut::FWidget& w, int ax, int ay, int bx, int by) {
-  // The classic window's interior starts at (1, 1), and so does a FINAL CUT
-  // dialog's client area.
+  // Layout bounds are client cells: (1, 1) is the first cell inside the
+  // frame, as in a FINAL CUT dialog's client area.
   w.setGeometry(finalcut::FPoint{ax, ay},
                 finalcut::FSize{static_cast<std::size_t>(bx - ax), static_cast<std::size_t>(by - ay)});
 }

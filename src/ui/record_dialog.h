@@ -1,9 +1,9 @@
 // The base of the dialogs that fill a data record (search, put, compare):
 // input lines, labels that focus the control before them, check-box and
-// radio-button clusters, and the OK and Cancel buttons, all placed at the
-// classic window coordinates they were laid out in. Enter in a field or a
-// cluster presses the default button (OK); entering a field selects its
-// text, so typing replaces it.
+// radio-button clusters, and the OK and Cancel buttons, each placed at
+// fixed client cells of the window that each dialog lays out. Enter in a
+// field or a cluster presses the default button (OK); entering a field
+// selects its text, so typing replaces it.
 #pragma once
 
 #include <memory>
@@ -42,8 +42,9 @@ class TCluster {
 
 class TRecordDialog : public CmdDialog {
  public:
-  // windowBounds: the classic window's corners on the desktop; the FINAL
-  // CUT dialog is one row taller for its own title bar row.
+  // windowBounds: the window's corners on the desktop, its title in the
+  // frame's top row; the FINAL CUT dialog is one row taller for its own
+  // title bar row.
   TRecordDialog(finalcut::FWidget* desktop, const XStr& title, const Rect& windowBounds);
   ~TRecordDialog() override;
 
@@ -55,9 +56,9 @@ class TRecordDialog : public CmdDialog {
   // takes Alt-digit for them.
   void onKeyPress(finalcut::FKeyEvent* ev) override;
 
-  // Controls at classic bounds relative to the window (corner form: a
-  // inclusive, b exclusive). maxLength counts the terminating zero, as the
-  // record's field size does.
+  // Controls at bounds in client cells (corner form: a inclusive, b
+  // exclusive). maxLength counts the terminating zero, as the record's
+  // field size does.
   finalcut::FLineEdit* addLine(int ax, int ay, int bx, int by, int maxLength);
   // A label in tilde markup whose hot key focuses target.
   void addLabel(int ax, int ay, int bx, int by, const XStr& text, finalcut::FWidget* target);

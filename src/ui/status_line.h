@@ -1,6 +1,7 @@
-// The status line at the bottom of the screen, drawn the classic way:
-// each item shows its language text with the part between tildes in the
-// hot-key colour ("~Alt-X~ Exit"), without FINAL CUT's own key names.
+// The status line at the bottom of the screen: each item shows its
+// language text with the part between tildes in the hot-key colour
+// ("~Alt-X~ Exit"), so the key names are the ones the menus show, not
+// FINAL CUT's own ("Meta+X").
 // Clicking an item runs its command; the keys themselves are bound in the
 // application's hot-key table, so key-only items (F10) need no entry here.
 #pragma once

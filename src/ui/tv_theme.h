@@ -1,8 +1,9 @@
-// The classic text-mode look: grey menu and status lines with red hot keys,
-// a dotted blue-on-grey desktop, grey dialogs with green buttons, blue input
-// lines and cyan lists, on the VGA palette. FINAL CUT's colour numbers are
-// the same 0..15 as the classic attribute nibbles, so each colour pair is
-// written as one attribute byte (background high, foreground low).
+// The program's colours: grey menu and status lines with red hot keys, a
+// dotted blue-on-grey desktop, grey dialogs with green buttons, blue input
+// lines and cyan lists, on the VGA palette (FINAL CUT's own palette would
+// redefine the terminal's colours). FINAL CUT numbers the 16 colours 0..15
+// like the two halves of a text-mode attribute byte, so each colour pair is
+// written as one such byte (background high, foreground low).
 #pragma once
 
 #include <final/final.h>

@@ -1,8 +1,10 @@
 // Base of the program's permanent windows (the two console windows, the
 // game viewer): a framed, non-modal FDialog on the desktop that hides
-// instead of closing, ignores Esc as classic windows do, leaves every hot
-// key to the application (Shift-F10 would open FINAL CUT's window menu),
-// and reports mouse positions for the placement of message windows.
+// instead of closing, ignores Esc (Esc cancels dialogs and menus; a window
+// goes away only by its close command, so a stray Esc never hides one),
+// leaves every hot key to the application (Shift-F10 would open FINAL
+// CUT's window menu), and reports mouse positions for the placement of
+// message windows.
 // It adds itself to the window list; Alt-digit cannot reach it (no number).
 #pragma once
 

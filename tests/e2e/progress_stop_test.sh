@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A long pass shows its progress and Esc stops it: a comparison of two 2 GiB
+# A long pass shows its progress and Esc stops it: a comparison of two 2047 MiB
 # sparse files shows the progress window, Esc ends the pass at once, both
 # offset lists stay byte for byte as they were, a line typed during the pass
 # is dropped (never run afterwards), and the program answers the next one.
@@ -12,7 +12,7 @@ for off in (8, 40):
     data[off] = 0x2a
 open(sys.argv[1], "wb").write(data)
 PY
-truncate -s 2G "$BM_WORK/big1.sav" "$BM_WORK/big2.sav"
+truncate -s 2047M "$BM_WORK/big1.sav" "$BM_WORK/big2.sav"
 bm_start small.sav big1.sav big2.sav
 bm_wait_for "3 big2.sav"
 
@@ -49,6 +49,8 @@ bm_expect "│ 40        │"
 
 bm_type 'print 8'
 bm_keys Enter
+# File windows open at random places and may cover the log: bring it forward.
+bm_keys F8
 bm_wait_for "> print 8"
 bm_expect_not "> print 7"
 cmp "$BM_DIR/offsets.bnm" "$BM_WORK/offsets.before" || bm_fail "the current list changed later"

@@ -17,7 +17,7 @@ namespace {
 
 using finalcut::FKey;
 
-// The classic name of a function key from its xterm-style sequence:
+// The shown name of a function key from its xterm-style sequence:
 // "\033[1;2S" is Shift-F4, "\033[15;5~" Ctrl-F5, "\033OP" F1.
 std::string nameOfSequence(const std::string& seq) {
   static const char* const codes[12] = {"P", "Q", "R", "S", "15", "17", "18", "19", "20", "21", "23", "24"};
@@ -39,10 +39,10 @@ std::string nameOfSequence(const std::string& seq) {
   return "";
 }
 
-// The classic name of a key: Ctrl- and Alt-letters by their code (FINAL
+// The name menus show for a key: Ctrl- and Alt-letters by their code (FINAL
 // CUT numbers Alt with a character c as 0x020000e0 + c), function keys by
 // the sequence the program teaches the terminal.
-std::string classicName(FKey key) {
+std::string shownName(FKey key) {
   const auto k = static_cast<unsigned>(key);
   if (k >= static_cast<unsigned>(FKey::Ctrl_a) && k <= static_cast<unsigned>(FKey::Ctrl_z))
     return std::string("Ctrl-") + static_cast<char>('A' + k - 1);
@@ -65,7 +65,7 @@ TEST(KeyBindings, EveryKeyTextNamesItsKeys) {
   for (const KeyBinding& b : keyBindings()) {
     SCOPED_TRACE(b.keyText);
     ASSERT_FALSE(b.keys.empty());
-    for (FKey key : b.keys) EXPECT_EQ(classicName(key), b.keyText) << "key " << std::hex << static_cast<unsigned>(key);
+    for (FKey key : b.keys) EXPECT_EQ(shownName(key), b.keyText) << "key " << std::hex << static_cast<unsigned>(key);
   }
 }
 
