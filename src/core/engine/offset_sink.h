@@ -95,7 +95,7 @@ bool forEachCandidateBatch(OffsetSink& sink, int64_t start, int64_t end, int32_t
     int64_t next = p;
     int kept = 0;
     int i = 0;
-    if (step == 1 && batch[count - 1] < end) {
+    if (step == 1 && batch[0] >= next && batch[count - 1] < end) {
       int outOfOrder = 0;
       for (int j = 1; j < count; ++j) outOfOrder |= batch[j] <= batch[j - 1];
       if (!outOfOrder) {
