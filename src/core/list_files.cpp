@@ -92,7 +92,10 @@ ListFiles::MoveOutcome ListFiles::putInPlace(AtomicFile& list, const ListInfo& i
     }
     ::close(fd);
   }
-  if (!list.commit()) {
+  // Lists are results a pass can make again: they are kept safe from the
+  // program's end at any moment, not flushed to the disk, which for a long
+  // list would take longer than the scan that made it.
+  if (!list.commit(AtomicFile::Safety::KillSafe)) {
     why = list.error();
     return NotMoved;
   }

@@ -101,10 +101,11 @@ bool readListInfo(const XStr& infoPath, ListInfoRecord& record) {
   return readSmallFile(infoPath, text) && parseListInfo(XStr(text.c_str()), record);
 }
 
+// Written as safely as the list it describes (see ListFiles::putInPlace).
 bool writeListInfo(const XStr& infoPath, const ListInfoRecord& record, XStr& why) {
   AtomicFile file(infoPath);
   XStr text = listInfoText(record);
-  if (file.write(text.c_str(), text.size()) && file.commit()) return true;
+  if (file.write(text.c_str(), text.size()) && file.commit(AtomicFile::Safety::KillSafe)) return true;
   why = file.error();
   return false;
 }

@@ -247,6 +247,16 @@ bool OffsetRecorder::skipPreviousBelow(int32_t off) {
   while (bufferPrevious()) {
     const uint8_t* at = impl->in + (readPos - impl->inStart);
     const uint8_t* end = impl->in + impl->inUsed;
+    // Whole groups of records below off are passed with one branch-free
+    // look each (a narrowing scan asks past the candidates it was handed);
+    // the record that stops the walk is then found one by one.
+    constexpr int group = 16;
+    while (end - at >= group * listRecordSize) {
+      int stop = 0;
+      for (int i = 0; i < group; ++i) stop |= recordAt(at + i * listRecordSize) >= off;
+      if (stop) break;
+      at += group * listRecordSize;
+    }
     while (at < end && recordAt(at) < off) at += listRecordSize;
     readPos = impl->inStart + (at - impl->in);
     if (at != end) return true;

@@ -165,6 +165,20 @@ void compareCandidates(int64_t start, int64_t end, const HexFile& f1, const HexF
     int32_t* out = hits.reserve(static_cast<size_t>(count));
     size_t kept = 0;
     bool inFiles = true;
+    // A batch that lies in one window of each file is compared without a
+    // bounds check per candidate: a dense list's batches nearly always do.
+    const int64_t span = int64_t(cands[count - 1]) - cands[0] + 1;
+    const uint8_t* a0 = span <= ScanWindow::largestWindow ? w1.values(cands[0], span) : nullptr;
+    const uint8_t* b0 = a0 ? w2.values(cands[0], span) : nullptr;
+    if (b0) {
+      const int32_t first = cands[0];
+      for (int i = 0; i < count; ++i) {
+        out[kept] = cands[i];
+        kept += R::holds(a0 + (cands[i] - first), b0 + (cands[i] - first));
+      }
+      hits.commit(kept);
+      return true;
+    }
     for (int i = 0; i < count; ++i) {
       const uint8_t* a = w1.at(cands[i]);
       const uint8_t* b = w2.at(cands[i]);

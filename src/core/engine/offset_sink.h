@@ -90,10 +90,20 @@ bool forEachCandidateBatch(OffsetSink& sink, int64_t start, int64_t end, int32_t
     int count = sink.candidates(static_cast<int32_t>(p), batch, candidateBatch);
     if (count == 0) break;
     // batch[0] >= p, so every batch moves p on. The batch is filtered in
-    // place to the candidates that are visited.
+    // place to the candidates that are visited; a batch of a well-formed
+    // list at step 1 is visited whole, found so by one branch-free check.
     int64_t next = p;
     int kept = 0;
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+    if (step == 1 && batch[0] >= next && batch[count - 1] < end) {
+      int outOfOrder = 0;
+      for (int j = 1; j < count; ++j) outOfOrder |= batch[j] <= batch[j - 1];
+      if (!outOfOrder) {
+        kept = i = count;
+        next = int64_t(batch[count - 1]) + 1;
+      }
+    }
+    for (; i < count; ++i) {
       int64_t c = batch[i];
       if (c < next) continue;
       if (c >= end) {

@@ -57,6 +57,19 @@ void scanCandidates(const HexFile& file, const uint8_t* pattern, int32_t n, int6
     bool inFile = true;
     const bool shortValue = value.fitsInHead();
     const uint64_t head = value.headBits(), mask = value.headMaskBits();
+    // A batch that lies in one window is looked at without a bounds check
+    // per candidate: a dense list's batches nearly always do.
+    const int64_t span = int64_t(cands[count - 1]) - cands[0] + 1;
+    const uint8_t* base = span <= ScanWindow::largestWindow ? window.values(cands[0], span) : nullptr;
+    if (base && shortValue) {
+      const int32_t first = cands[0];
+      for (int i = 0; i < count; ++i) {
+        out[kept] = cands[i];
+        kept += ValueFinder::standsAt(base + (cands[i] - first), head, mask);
+      }
+      hits.commit(kept);
+      return true;
+    }
     for (int i = 0; i < count; ++i) {
       const uint8_t* bytes = window.at(cands[i]);
       if (!bytes) {

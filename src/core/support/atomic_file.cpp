@@ -67,7 +67,7 @@ bool AtomicFile::write(const void* bytes, int64_t count) {
   return true;
 }
 
-bool AtomicFile::commit() {
+bool AtomicFile::commit(Safety safety) {
   if (!ok()) {
     discard();
     return false;
@@ -75,7 +75,7 @@ bool AtomicFile::commit() {
   struct stat old;
   mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
   bool done = ::fchmod(fd, mode) == 0 || (fail(errno), false);
-  done = done && (::fsync(fd) == 0 || (fail(errno), false));
+  if (safety == Safety::Durable) done = done && (::fsync(fd) == 0 || (fail(errno), false));
   done = done && (::close(fd) == 0 || (fail(errno), false));
   fd = -1;
   // rename replaces a link that appeared meanwhile; it never writes through it.

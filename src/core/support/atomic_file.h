@@ -27,11 +27,20 @@ class AtomicFile {
   // The temporary file's descriptor, for writers that place bytes
   // themselves (pwrite); -1 after a failure.
   int descriptor() const { return fd; }
-  // Flushes the temporary file to the disk, gives it the old file's mode
-  // (or 0666 less the umask for a new one) and renames it over the target.
-  // False with error() set when any step failed; the target is then as it
-  // was and the temporary file is gone.
-  bool commit();
+  // What a commit guards against. Durable: also a power cut or a crash of
+  // the system, by flushing the temporary file to the disk before the
+  // rename (the wait for the disk grows with the file). KillSafe: the end
+  // of the program at any moment, kill -9 included, without that wait: what
+  // was written is the kernel's once write returns, so the rename still
+  // shows the old file or the whole new one to every reader; only a power
+  // cut may then leave the new file short. For files the program can make
+  // again, such as the results of a pass.
+  enum class Safety { Durable, KillSafe };
+  // Flushes the temporary file to the disk (Durable), gives it the old
+  // file's mode (or 0666 less the umask for a new one) and renames it over
+  // the target. False with error() set when any step failed; the target is
+  // then as it was and the temporary file is gone.
+  bool commit(Safety safety = Safety::Durable);
   // Drops the temporary file; the target stays as it was.
   void discard();
 

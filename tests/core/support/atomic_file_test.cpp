@@ -24,23 +24,28 @@ int entriesIn(const std::string& dir) {
   return n;
 }
 
+// Both kinds of commit replace the file the same way; they differ only in
+// the wait for the disk.
 TEST(AtomicFile, CommitReplacesTheTargetAndKeepsItsMode) {
-  TempDir dir;
-  std::string target = dir.file("table.ini");
-  writeFile(target, "old contents\n");
-  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
-  {
-    AtomicFile f(target.c_str());
-    ASSERT_TRUE(f.ok()) << f.error().c_str();
-    ASSERT_TRUE(f.write("new\n", 4));
-    EXPECT_EQ(readFile(target), "old contents\n");  // nothing shows before the commit
-    ASSERT_TRUE(f.commit()) << f.error().c_str();
+  for (AtomicFile::Safety safety : {AtomicFile::Safety::Durable, AtomicFile::Safety::KillSafe}) {
+    SCOPED_TRACE(safety == AtomicFile::Safety::Durable ? "durable" : "kill-safe");
+    TempDir dir;
+    std::string target = dir.file("table.ini");
+    writeFile(target, "old contents\n");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    {
+      AtomicFile f(target.c_str());
+      ASSERT_TRUE(f.ok()) << f.error().c_str();
+      ASSERT_TRUE(f.write("new\n", 4));
+      EXPECT_EQ(readFile(target), "old contents\n");  // nothing shows before the commit
+      ASSERT_TRUE(f.commit(safety)) << f.error().c_str();
+    }
+    EXPECT_EQ(readFile(target), "new\n");
+    struct stat st;
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(entriesIn(dir.path), 1);  // no temporary file left
   }
-  EXPECT_EQ(readFile(target), "new\n");
-  struct stat st;
-  ASSERT_EQ(::stat(target.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(entriesIn(dir.path), 1);  // no temporary file left
 }
 
 TEST(AtomicFile, DiscardOrDestructionLeavesTheTargetAsItWas) {
