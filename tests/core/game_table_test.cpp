@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,6 +15,7 @@
 #include "core/support/out_str.h"
 #include "core/support/texts.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace brenmarrow {
@@ -266,15 +265,9 @@ TEST_F(FailedSaveTest, AFullFileSystemLeavesTheTableIntact) {
 // of the new copy fail as a full disk does.
 TEST_F(FailedSaveTest, FileSizeLimit) {
   load(sample);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit tight = old;
-  tight.rlim_cur = 16;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+  test::FileSizeLimit limit(16);
+  ASSERT_TRUE(limit.ok());
   expectIntactAfterFailedAdd(dir.path, {"dudiza_d.ini"});
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
 }
 
 TEST_F(FailedSaveTest, AMissingFolderIsAnEmptyTableThatCannotBeSaved) {

@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -20,6 +18,7 @@
 #include "core/list_info_file.h"
 #include "core/support/texts.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace brenmarrow {
@@ -276,19 +275,14 @@ TEST_F(OffsetRecorderTest, AFailedWriteStopsThePassAndKeepsTheLists) {
   pass(*r, false, {7, 8, 9});
   auto before = folder();
   frontend.lines.clear();
-  struct rlimit old;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 64 * 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  test::FileSizeLimit limit(64 * 1024);
+  ASSERT_TRUE(limit.ok());
   r->startNew();
   int32_t added = 0;
   while (!r->failed() && added < 1000000) r->add(added++);
   EXPECT_TRUE(r->failed());
   r->finish();
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  limit.lift();
   EXPECT_LT(added, 1000000);
   EXPECT_EQ(folder(), before);
   ASSERT_EQ(frontend.lines.size(), 2u);

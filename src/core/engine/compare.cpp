@@ -256,12 +256,7 @@ void compareCommand(Interpreter& in, const CommandArgs& args) {
 
   Options& o = in.options;
   if (o.optDataSize == 0) o.optDataSize = 2;
-  ListInfo info;
-  info.slot = in.slotNumber(args.a[1]);
-  info.width = o.optDataSize;
-  info.motorola = o.optMotorola != 0;
-  info.fileLength = f1->fileLen;
-  ScanPass pass(in, o.optAnd != 0, info);
+  ScanPass pass(in, args.a[1], o.optDataSize, f1->fileLen);
   // Exclusive end: only values that lie wholly inside both files.
   int64_t shorter = f1->fileLen < f2->fileLen ? f1->fileLen : f2->fileLen;
   int64_t fullEnd = shorter - o.optDataSize + 1;

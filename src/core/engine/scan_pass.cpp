@@ -33,9 +33,14 @@ bool RecorderSink::sliceDone(int64_t done, int64_t total) {
   return !stopAsked;
 }
 
-ScanPass::ScanPass(Interpreter& interpreter, bool narrowing, const ListInfo& info)
+ScanPass::ScanPass(Interpreter& interpreter, const XStr& slotWord, int width, int64_t fileLength)
     : in(interpreter), recorderSink(interpreter.offsets, interpreter.frontend) {
-  if (narrowing)
+  ListInfo info;
+  info.slot = in.slotNumber(slotWord);
+  info.width = width;
+  info.motorola = in.options.optMotorola != 0;
+  info.fileLength = fileLength;
+  if (in.options.optAnd)
     in.offsets.startAnd(info);
   else
     in.offsets.startNew(info);

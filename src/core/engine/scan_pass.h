@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/engine/offset_sink.h"
+#include "core/support/xstr.h"
 
 namespace brenmarrow {
 
@@ -40,8 +41,10 @@ class RecorderSink : public OffsetSink {
 
 class ScanPass {
  public:
-  // Opens a narrowing pass ("and") or a new list, made from info.
-  ScanPass(Interpreter& in, bool narrowing, const ListInfo& info);
+  // Opens a narrowing pass ("and") or a new list, as the parsed options
+  // say, over values of width bytes in the file of slotWord; the list keeps
+  // what it was made from, so a put at one of its offsets writes that width.
+  ScanPass(Interpreter& in, const XStr& slotWord, int width, int64_t fileLength);
   ScanPass(const ScanPass&) = delete;
   ScanPass& operator=(const ScanPass&) = delete;
 

@@ -180,13 +180,7 @@ void searchCommand(Interpreter& in, const CommandArgs& args) {
   in.logf(lngStr(txt::searchingValue), static_cast<long>(v.length));  // the size really searched for
   if (o.optDrift != 0 && !o.optAnd) in.log(lngStr(txt::driftNeedsAnd));
 
-  // What the list is made from: a put at one of its offsets writes this width.
-  ListInfo info;
-  info.slot = in.slotNumber(args.a[1]);
-  info.width = v.length;
-  info.motorola = o.optMotorola != 0;
-  info.fileLength = f->fileLen;
-  ScanPass pass(in, o.optAnd != 0, info);
+  ScanPass pass(in, args.a[1], v.length, f->fileLen);
   // Exclusive end: the last offset at which the value still fits is examined.
   int64_t fullEnd = static_cast<int64_t>(f->fileLen) - v.length + 1;
   int64_t end = fullEnd;

@@ -2,11 +2,8 @@
 // scan at once and leaves both lists as they were, and the description of
 // what the new list was made from.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
-#include <csignal>
-
 #include <memory>
 #include <random>
 #include <string>
@@ -23,6 +20,7 @@
 #include "core/settings.h"
 #include "core/support/texts.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace brenmarrow {
@@ -206,15 +204,10 @@ TEST_F(PassCommandTest, AListThatCannotBeWrittenEndsTheScanAtOnce) {
   const std::string current = test::recordBytes({1, 2, 3});
   test::writeFile(dir.file("offsets.bnm"), current);
   frontend.stopAfter = -1;
-  struct rlimit old;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 64 * 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  test::FileSizeLimit limit(64 * 1024);
+  ASSERT_TRUE(limit.ok());
   std::vector<std::string> logged = run("search 2 7");
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  limit.lift();
   // A scan that ran on would report each of its four blocks.
   EXPECT_LE(frontend.reports.size(), 1u);
   EXPECT_NE(std::find(logged.begin(), logged.end(), std::string(lngText(txt::listsAsBefore))), logged.end());
