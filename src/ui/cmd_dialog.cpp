@@ -4,7 +4,6 @@
 #include "core/support/texts.h"
 #include "ui/display_text.h"
 #include "ui/hotkey_text.h"
-#include "ui/mouse_position.h"
 #include "ui/window.h"
 #include "ui/window_list.h"
 
@@ -82,11 +81,6 @@ finalcut::FButton* CmdDialog::addButton(const XStr& label, CommandId command, in
 void CmdDialog::setData(const void*) {}
 
 void CmdDialog::getData(void*) const {}
-
-bool CmdDialog::event(finalcut::FEvent* ev) {
-  noteMouseEvent(ev);
-  return FDialog::event(ev);
-}
 
 void CmdDialog::onKeyPress(finalcut::FKeyEvent* ev) {
   const auto key = ev->key();

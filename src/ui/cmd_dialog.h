@@ -35,7 +35,6 @@ class CmdDialog : public finalcut::FDialog {
   CommandId defaultCommand = cmOK;
 
  protected:
-  bool event(finalcut::FEvent* ev) override;
   void onKeyPress(finalcut::FKeyEvent* ev) override;
   void onClose(finalcut::FCloseEvent* ev) override;
 

@@ -94,9 +94,10 @@ TConsoleInput::TConsoleInput(finalcut::FWidget* desktop, const Rect& bounds, std
 void TConsoleInput::layout() {
   // The layout in client cells of a w-wide window: the line from
   // column 2 to w-7, the history button at w-5, the Run button centred
-  // below (its shadow takes the last client row).
-  const int w = static_cast<int>(getWidth());
-  if (w < 16) return;
+  // below (its shadow takes the last client row). A window squeezed by a
+  // small terminal still gives each a place: a button left without one
+  // keeps a size FINAL CUT loops on while drawing it.
+  const int w = std::max(static_cast<int>(getWidth()), 16);
   input.setGeometry(finalcut::FPoint{2, 1}, finalcut::FSize{static_cast<std::size_t>(w - 8), 1});
   historyButton.setGeometry(finalcut::FPoint{w - 5, 1}, finalcut::FSize{3, 1});
   runButton.setGeometry(finalcut::FPoint{(w - 10) / 2, 3}, finalcut::FSize{10, 1});

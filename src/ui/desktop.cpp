@@ -1,6 +1,5 @@
 #include "ui/desktop.h"
 
-#include "ui/mouse_position.h"
 
 namespace brenmarrow {
 
@@ -23,11 +22,6 @@ void TDesktop::draw() {
   setColor(wc->term_fg, wc->term_bg);
   const finalcut::FString row{getWidth(), L'\u2591'};
   for (int y = 1; y <= static_cast<int>(getHeight()); ++y) print() << finalcut::FPoint{1, y} << row;
-}
-
-bool TDesktop::event(finalcut::FEvent* ev) {
-  noteMouseEvent(ev);
-  return FWindow::event(ev);
 }
 
 void TDesktop::adjustSize() {

@@ -16,7 +16,6 @@ class TDesktop final : public finalcut::FWindow {
 
  protected:
   void draw() override;
-  bool event(finalcut::FEvent* ev) override;
   void adjustSize() override;
 };
 

@@ -7,7 +7,6 @@
 
 #include "core/hex_rows.h"
 #include "ui/key_bindings.h"
-#include "ui/mouse_position.h"
 #include "ui/tv_theme.h"
 #include "ui/window_list.h"
 
@@ -189,11 +188,6 @@ void THexView::adjustSize() {
   updateLayout();
 }
 
-bool THexView::event(finalcut::FEvent* ev) {
-  noteMouseEvent(ev);
-  return FWidget::event(ev);
-}
-
 // ------------------------------------------------------------- TFileWindow
 
 TFileWindow::TFileWindow(const XStr& fileNameText, int number, std::shared_ptr<HexFile> file,
@@ -248,7 +242,6 @@ void TFileWindow::adjustSize() {
 }
 
 bool TFileWindow::event(finalcut::FEvent* ev) {
-  noteMouseEvent(ev);
   const bool handled = FDialog::event(ev);
   if (isWindowActive() && !isHidden() && focused) focused(*this);
   return handled;

@@ -47,7 +47,6 @@ class THexView final : public finalcut::FWidget {
   void onWheel(finalcut::FWheelEvent* ev) override;
   void onShow(finalcut::FShowEvent* ev) override;
   void adjustSize() override;
-  bool event(finalcut::FEvent* ev) override;
 
  private:
   struct Mark {

@@ -18,6 +18,7 @@
 #include "ui/key_bindings.h"
 #include "ui/menu_bar.h"
 #include "ui/message_window.h"
+#include "ui/mouse_position.h"
 #include "ui/offset_viewer.h"
 #include "ui/outside_end.h"
 #include "ui/progress_window.h"
@@ -58,8 +59,16 @@ void TMainApp::buildScreen() {
   setMainWidget(desk);
   progress = std::make_unique<TPassProgress>(desk, STDIN_FILENO);
   bindKeys();
+  if (!terminalDrawable()) setTerminalUpdates(TerminalUpdate::Stop);  // until onResize finds it larger
   desk->show();
+  watchMouse();
 }
+
+// FINAL CUT's terminal output writes outside its copy of the screen when
+// the terminal is a single cell (the heap is found corrupted at a later
+// resize). Nothing can be shown on a terminal of one row or one column, so
+// nothing is sent to it until it is larger again.
+bool TMainApp::terminalDrawable() const { return getDesktopWidth() >= 2 && getDesktopHeight() >= 2; }
 
 void TMainApp::bindKeys() { keys = keyMap(); }
 
@@ -290,10 +299,13 @@ void TMainApp::onKeyPress(finalcut::FKeyEvent* ev) {
 
 void TMainApp::onResize(finalcut::FResizeEvent* ev) {
   windowList().notePlaces();  // before FINAL CUT fits the windows to the new size its own way
+  const bool drawable = terminalDrawable();
+  if (!drawable) setTerminalUpdates(TerminalUpdate::Stop);
   FApplication::onResize(ev);
   // The desktop widget itself may follow later; the terminal size is new.
   const int rows = static_cast<int>(getDesktopHeight()) - 2;  // less the menu bar and the status line
   windowList().keepOnDesktop(static_cast<int>(getDesktopWidth()), rows > 1 ? rows : 1);
+  if (drawable && areTerminalUpdatesPaused()) setTerminalUpdates(TerminalUpdate::Start);
   redraw();
 }
 

@@ -55,7 +55,7 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   ~TMainApp() override;
 
   // After initTerminal(): the look, the extra key sequences, the desktop,
-  // the menu bar and the status line.
+  // the menu bar, the status line and the watch on the mouse.
   void buildScreen();
   // The program's other objects, once they exist.
   void attach(TConsole* console, FileWindowTable* fileWindows, TOffsetViewer* offsetViewer,
@@ -113,6 +113,8 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
 
  private:
   void bindKeys();
+  // Whether anything is sent to the terminal at its present size.
+  bool terminalDrawable() const;
   void execute(const char* line);
   // The end of a command line: a pass it ran is over.
   void endPass();

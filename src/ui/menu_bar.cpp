@@ -10,7 +10,6 @@
 #include "ui/display_text.h"
 #include "ui/hotkey_text.h"
 #include "ui/key_bindings.h"
-#include "ui/mouse_position.h"
 
 namespace brenmarrow {
 
@@ -109,11 +108,6 @@ void TMenuBar::onKeyPress(finalcut::FKeyEvent* ev) {
     redraw();
     if (auto* main = getMainWidget()) main->setFocus();
   }
-}
-
-bool TMenuBar::event(finalcut::FEvent* ev) {
-  noteMouseEvent(ev);
-  return FMenuBar::event(ev);
 }
 
 void menuFocusFix() {

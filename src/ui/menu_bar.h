@@ -24,9 +24,6 @@ class TMenuBar final : public finalcut::FMenuBar {
 
   void onKeyPress(finalcut::FKeyEvent* ev) override;
 
- protected:
-  bool event(finalcut::FEvent* ev) override;
-
  private:
   // Members, not heap children: an FMenu's own bar item is a second child
   // of the bar, so the menus must go before the bar deletes its children.

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "core/hex_rows.h"
-#include "ui/mouse_position.h"
 
 namespace brenmarrow {
 
@@ -262,10 +261,5 @@ void TScrolledListViewer::onWheel(finalcut::FWheelEvent* ev) {
 void TScrolledListViewer::onFocusIn(finalcut::FFocusEvent*) { redraw(); }
 
 void TScrolledListViewer::onFocusOut(finalcut::FFocusEvent*) { redraw(); }
-
-bool TScrolledListViewer::event(finalcut::FEvent* ev) {
-  noteMouseEvent(ev);
-  return FWidget::event(ev);
-}
 
 }  // namespace brenmarrow

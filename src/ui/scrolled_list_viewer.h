@@ -45,7 +45,6 @@ class TScrolledListViewer : public finalcut::FWidget {
   void onWheel(finalcut::FWheelEvent* ev) override;
   void onFocusIn(finalcut::FFocusEvent* ev) override;
   void onFocusOut(finalcut::FFocusEvent* ev) override;
-  bool event(finalcut::FEvent* ev) override;
 
  private:
   // Rows and columns inside the frame; never below 1.

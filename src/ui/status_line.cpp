@@ -2,7 +2,6 @@
 
 #include "ui/display_text.h"
 #include "ui/hotkey_text.h"
-#include "ui/mouse_position.h"
 
 namespace brenmarrow {
 
@@ -58,11 +57,6 @@ void TStatusLine::draw() {
   }
   setColor(wc->statusbar_fg, wc->statusbar_bg);
   for (; column <= width; ++column) print(L' ');
-}
-
-bool TStatusLine::event(finalcut::FEvent* ev) {
-  noteMouseEvent(ev);
-  return FStatusBar::event(ev);
 }
 
 void TStatusLine::onMouseDown(finalcut::FMouseEvent* ev) {

@@ -32,9 +32,6 @@ class TStatusLine final : public finalcut::FStatusBar {
   void onMouseUp(finalcut::FMouseEvent* ev) override;
   void onMouseMove(finalcut::FMouseEvent* ev) override;
 
- protected:
-  bool event(finalcut::FEvent* ev) override;
-
  private:
   void draw() override;
   // First and one-past-last column of every item, 1-based.

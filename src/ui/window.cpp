@@ -2,7 +2,6 @@
 
 #include "ui/display_text.h"
 #include "ui/key_bindings.h"
-#include "ui/mouse_position.h"
 #include "ui/window_list.h"
 
 namespace brenmarrow {
@@ -23,11 +22,6 @@ void TWindow::hideWindow() {
   if (isWindowHidden() || !isShown()) return;
   hide();
   windowList().focusAfterHide(this);
-}
-
-bool TWindow::event(finalcut::FEvent* ev) {
-  noteMouseEvent(ev);
-  return FDialog::event(ev);
 }
 
 void TWindow::onClose(finalcut::FCloseEvent* ev) {

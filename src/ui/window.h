@@ -25,7 +25,6 @@ class TWindow : public finalcut::FDialog {
   void hideWindow();
 
  protected:
-  bool event(finalcut::FEvent* ev) override;
   void onClose(finalcut::FCloseEvent* ev) override;
   void onKeyPress(finalcut::FKeyEvent* ev) override;
 };

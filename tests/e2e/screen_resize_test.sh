@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Terminal resizes: shrinking to 6 rows and growing back, storms of quick
-# resizes down to 2x2, and a start at 6 rows leave the program answering
-# keys and idle (CPU read from /proc); after a shrink and a grow every
-# window is back at its place and size.
+# Terminal resizes: shrinking to 6 rows and growing back, a terminal of a
+# single cell, storms of quick resizes down to 1x1, and a start at 6 rows
+# leave the program answering keys and idle (CPU read from /proc); after a
+# shrink and a grow every window is back at its place and size. The console
+# input and the game viewer (buttons with shadows) are on the screen.
 . "$(dirname "$0")/lib.sh"
 bm_setup
 printf 'ABCDEFGHIJKLMNOP' > "$BM_WORK/small.bin"
+printf '%s\n' '[Game A]' 'Gold = 1234' > "$BM_DIR/dudiza_d.ini"
 
 # Answers a typed command: its echo shows in the console output (F8 brings
 # it to the front), and the keyboard goes back to the command line.
@@ -44,18 +46,31 @@ after=$(layout)
 [ "$after" = "$before" ] || { diff <(echo "$before") <(echo "$after") >&2; bm_fail "the layout changed after 40x10 and back"; }
 answers 1
 
-# Storms of 50 quick resizes, through the smallest sizes. (A terminal of
-# exactly 1x1 is left out: FINAL CUT's virtual screen is corrupted there.)
+# A single cell, twice (damage done at 1x1 shows at the next resize), then
+# one row and one column; the layout comes back each time.
+before=$(layout)
+for size in "1 1" "80 50" "1 1" "80 50" "80 1" "80 50" "1 50" "80 50"; do
+  set -- $size
+  bm_tmux resize-window -t bm -x "$1" -y "$2"
+  sleep 0.3
+done
+bm_wait_cells 50 2 11 "Alt-X Exit"
+bm_expect_idle "$pid"
+after=$(layout)
+[ "$after" = "$before" ] || { diff <(echo "$before") <(echo "$after") >&2; bm_fail "the layout changed after 1x1 and back"; }
+answers 2
+
+# Storms of 50 quick resizes, through the smallest sizes.
 for round in 1 2; do
   for i in $(seq 1 50); do
-    bm_tmux resize-window -t bm -x $(((i * 37) % 120 + 2)) -y $(((i * 13) % 50 + 2))
+    bm_tmux resize-window -t bm -x $(((i * 37) % 120 + 1)) -y $(((i * 13) % 50 + 1))
   done
-  bm_tmux resize-window -t bm -x 2 -y 2
+  bm_tmux resize-window -t bm -x 1 -y 1
   sleep 0.3
   bm_expect_idle "$pid"
   bm_tmux resize-window -t bm -x 80 -y 50
   bm_wait_cells 50 2 11 "Alt-X Exit"
-  answers "$((round + 1))"
+  answers "$((round + 2))"
 done
 bm_expect_idle "$pid"
 bm_keys M-x
@@ -77,6 +92,24 @@ bm_keys Enter F8
 sleep 0.3
 bm_keys F5
 bm_wait_for "> print 7"
+bm_keys M-x
+bm_wait_exit 0
+
+# Started on a terminal of a single cell: it answers once grown.
+bm_tmux kill-server
+BM_COLS=1
+BM_ROWS=1
+bm_start small.bin
+sleep 1
+pid=$(bm_program_pid)
+bm_expect_idle "$pid"
+bm_tmux resize-window -t bm -x 80 -y 50
+bm_wait_cells 50 2 11 "Alt-X Exit"
+bm_type "print 8"
+bm_keys Enter F8
+sleep 0.3
+bm_keys F5
+bm_wait_for "> print 8"
 bm_keys M-x
 bm_wait_exit 0
 bm_pass
