@@ -73,7 +73,11 @@ bm_keys Down
 top_row $((0x5000009)) "00 00 00 00 00 00 00"
 bm_keys Up
 top_row $((0x5000002)) "00 71 7a 00 00 00 00"
-! marked || bm_fail "the mark stayed after the view moved"
+end=$((SECONDS + BM_TIMEOUT))
+while marked; do
+  [ $SECONDS -le $end ] || bm_fail "the mark stayed after the view moved"
+  sleep 0.1
+done
 bm_keys M-x
 bm_wait_exit 0
 bm_pass
