@@ -13,20 +13,11 @@
 #include <cstring>
 #include <vector>
 
+#include "write_all.h"
+
 namespace {
 
 constexpr size_t blockSize = size_t(1) << 20;
-
-bool writeAll(int fd, const void* data, size_t count) {
-  const char* p = static_cast<const char*>(data);
-  while (count > 0) {
-    ssize_t done = write(fd, p, count);
-    if (done <= 0) return false;
-    p += done;
-    count -= size_t(done);
-  }
-  return true;
-}
 
 template <class Relation>
 long long compareFiles(int fa, int fb, int out, Relation holds) {

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <vector>
 
+#include "write_all.h"
+
 namespace {
 
 constexpr size_t blockSize = size_t(1) << 20;
@@ -27,17 +29,6 @@ bool parseHex(const char* text, std::vector<uint8_t>& bytes) {
     long value = std::strtol(pair, &end, 16);
     if (*end != 0) return false;
     bytes.push_back(uint8_t(value));
-  }
-  return true;
-}
-
-bool writeAll(int fd, const void* data, size_t count) {
-  const char* p = static_cast<const char*>(data);
-  while (count > 0) {
-    ssize_t done = write(fd, p, count);
-    if (done <= 0) return false;
-    p += done;
-    count -= size_t(done);
   }
   return true;
 }

@@ -76,40 +76,28 @@ bm_expect_idle "$pid"
 bm_keys M-x
 bm_wait_exit 0
 
-# Started on a terminal of 6 rows: idle, and it answers once grown.
-bm_tmux kill-server
-BM_ROWS=6
-bm_start small.bin
-sleep 1
-pid=$(bm_program_pid)
-bm_expect_idle "$pid"
-bm_tmux resize-window -t bm -x 80 -y 50
-bm_wait_cells 50 2 11 "Alt-X Exit"
-# The start-up layout was made for 6 rows and stays so: the console
+# Started on a small terminal: idle, and it answers once grown. The
+# start-up layout was made for the small size and stays so: the console
 # output, zoomed, shows the command.
-bm_type "print 7"
-bm_keys Enter F8
-sleep 0.3
-bm_keys F5
-bm_wait_for "> print 7"
-bm_keys M-x
-bm_wait_exit 0
-
-# Started on a terminal of a single cell: it answers once grown.
-bm_tmux kill-server
-BM_COLS=1
-BM_ROWS=1
-bm_start small.bin
-sleep 1
-pid=$(bm_program_pid)
-bm_expect_idle "$pid"
-bm_tmux resize-window -t bm -x 80 -y 50
-bm_wait_cells 50 2 11 "Alt-X Exit"
-bm_type "print 8"
-bm_keys Enter F8
-sleep 0.3
-bm_keys F5
-bm_wait_for "> print 8"
-bm_keys M-x
-bm_wait_exit 0
+start_small_then_grow() {
+  bm_tmux kill-server
+  BM_COLS=$1
+  BM_ROWS=$2
+  bm_start small.bin
+  sleep 1
+  pid=$(bm_program_pid)
+  bm_expect_idle "$pid"
+  bm_tmux resize-window -t bm -x 80 -y 50
+  bm_wait_cells 50 2 11 "Alt-X Exit"
+  bm_type "$3"
+  bm_keys Enter F8
+  sleep 0.3
+  bm_keys F5
+  bm_wait_for "> $3"
+  bm_keys M-x
+  bm_wait_exit 0
+}
+start_small_then_grow 80 6 "print 7"
+# A terminal of a single cell.
+start_small_then_grow 1 1 "print 8"
 bm_pass
