@@ -195,6 +195,19 @@ bm_wait_cells() {
   bm_fail "row $row, columns $from..$to: expected '$text', saw '$(bm_cells "$row" "$from" "$to")'"
 }
 
+# bm_wait_row ROW TEXT [TIMEOUT]: waits until pane row ROW holds TEXT. A window
+# opens with an animation, so its title row may follow its frame.
+bm_wait_row() {
+  local row=$1 text=$2 limit=${3:-$BM_TIMEOUT} line
+  local end=$((SECONDS + limit))
+  while [ $SECONDS -le $end ]; do
+    line=$(bm_row "$row") || true
+    [[ "$line" == *"$text"* ]] && return 0
+    sleep 0.1
+  done
+  bm_fail "row $row lacks '$text'"
+}
+
 # bm_wait_active TITLE [TIMEOUT]: waits until the window with that title is
 # the active one. Keys sent in the same burst as a focus change may still
 # reach the old focus, so wait for this before typing into a newly selected

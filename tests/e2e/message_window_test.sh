@@ -17,7 +17,7 @@ bm_wait_for "About Brenmarrow"
 # The title bar has no control-menu button; the frame's corner below it.
 bm_wait_cells 21 21 23 "   "
 bm_wait_cells 22 21 22 "┌─"
-bm_row 21 | grep -qF "About Brenmarrow" || bm_fail "the about title is not on row 21"
+bm_wait_row 21 "About Brenmarrow"
 bm_expect "English texts of Apr 1 1999"
 bm_expect "https://brenmarrow.example.org/"
 bm_expect "OK"
@@ -43,7 +43,7 @@ bm_keys Enter
 bm_wait_for "A command line holds at most 20 words."
 bm_wait_cells 36 36 38 "   "
 bm_wait_cells 37 36 37 "┌─"
-bm_row 36 | grep -qF "Request" || bm_fail "the notice's title is not on row 36"
+bm_wait_row 36 "Request"
 bm_keys Enter
 bm_wait_gone "A command line holds at most 20 words."
 bm_wait_for "Unknown command: 1 2 3"

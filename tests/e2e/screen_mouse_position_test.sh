@@ -22,12 +22,7 @@ expect_notice_near() {
   row=$(($2 - 4))
   bm_wait_for "$notice_text"
   bm_wait_cells "$((row + 1))" "$column" "$((column + 1))" "┌─"
-  # The window opens with an animation: its title row may follow its frame.
-  local end=$((SECONDS + BM_TIMEOUT))
-  until bm_row "$row" | grep -qF "Request"; do
-    [ $SECONDS -le $end ] || bm_fail "the notice's title is not on row $row (click at $x,$y)"
-    sleep 0.1
-  done
+  bm_wait_row "$row" "Request"
   bm_keys Enter
   bm_wait_gone "$notice_text"
 }

@@ -8,7 +8,7 @@ bm_start
 
 bm_wait_for "Brenmarrow v0.23 beta"
 bm_wait_active "Command line"
-row_has() { bm_row "$1" | grep -qF -- "$2" || bm_fail "row $1 lacks '$2'"; }
+row_has() { bm_wait_row "$1" "$2"; }
 row_has 1 " ≡  File  Commands  Window"
 row_has 3 "Console"           # output (1,1)-(80,15): title bar on screen row 3
 row_has 18 "Command line"     # input (1,16)-(50,23)
