@@ -53,9 +53,10 @@ void splitInput(const uint8_t* data, size_t size, std::vector<int32_t>& hits, st
 // candidates, batch by batch, the way a narrowing scan walks a file.
 void addCandidateHits(OffsetRecorder& recorder, const std::set<int32_t>& hitSet) {
   constexpr int batchSize = 3;  // small, so that passes cross many batches
-  int32_t batch[batchSize];
   for (int64_t p = 0; p <= INT32_MAX;) {
-    int count = recorder.candidates(static_cast<int32_t>(p), batch, batchSize);
+    const CandidateRun run = recorder.candidates(static_cast<int32_t>(p), batchSize);
+    const int32_t* batch = run.offs;
+    const int count = run.count;
     if (count == 0) return;
     int64_t next = p;
     for (int i = 0; i < count; ++i) {

@@ -7,6 +7,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -14,6 +15,7 @@
 #include "core/list_files.h"
 #include "core/list_lock.h"
 #include "core/list_reader.h"
+#include "core/support/ascending_run.h"
 #include "core/support/atomic_file.h"
 #include "core/support/check.h"
 #include "core/support/out_str.h"
@@ -29,15 +31,6 @@ constexpr bool littleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 void encodeRecord(int32_t off, uint8_t* at) {
   uint32_t v = static_cast<uint32_t>(off);
   for (int i = 0; i < listRecordSize; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-inline int32_t recordAt(const uint8_t* at) {
-  if (littleEndian) {
-    int32_t v;
-    std::memcpy(&v, at, sizeof v);
-    return v;
-  }
-  return decodeListRecord(at);
 }
 
 int seconds(int ms) { return (ms + 999) / 1000; }
@@ -64,10 +57,16 @@ class OffsetRecorder::Impl {
   uint8_t outBuffer[bufferRecords * listRecordSize];
   int outUsed = 0;
 
-  uint8_t in[bufferRecords * listRecordSize];
-  int inUsed = 0;
+  // The narrowed list's records as numbers, so that a narrowing scan can
+  // look at them where they lie.
+  int32_t in[bufferRecords];
+  int inUsed = 0;       // records in in[]
+  bool inAscending = false;  // in[] holds strictly ascending records
   int64_t inStart = 0;  // list position of in[0]
   bool prevExhausted = false;
+
+  // The buffered record at list position pos (inside the buffer).
+  int32_t* inAt(int64_t pos) { return in + (pos - inStart) / listRecordSize; }
 
   void clearPass() {
     out.reset();
@@ -76,6 +75,7 @@ class OffsetRecorder::Impl {
     failed = false;
     outUsed = 0;
     inUsed = 0;
+    inAscending = false;
     inStart = 0;
     prevExhausted = false;
   }
@@ -214,11 +214,12 @@ void OffsetRecorder::writeRecords(const int32_t* offs, size_t count) {
     return;
   }
   // The records' bytes in memory are the file's: one copy into the
-  // buffer, or none for a block larger than the buffer.
+  // buffer, or none for a block of a quarter of the buffer or more.
   int64_t bytes = static_cast<int64_t>(count) * listRecordSize;
-  if (impl->outUsed + bytes > static_cast<int64_t>(sizeof impl->outBuffer)) flushRecords();
+  const bool direct = bytes >= static_cast<int64_t>(sizeof impl->outBuffer) / 4;
+  if (direct || impl->outUsed + bytes > static_cast<int64_t>(sizeof impl->outBuffer)) flushRecords();
   if (impl->failed) return;
-  if (bytes >= static_cast<int64_t>(sizeof impl->outBuffer)) {
+  if (direct) {
     if (!impl->out->write(offs, bytes))
       failPass(XStr::format(lngStr(txt::listUnwritable), currentPath(), impl->out->error()));
   } else {
@@ -230,35 +231,47 @@ void OffsetRecorder::writeRecords(const int32_t* offs, size_t count) {
 
 bool OffsetRecorder::bufferPrevious() {
   if (impl->prevExhausted || !impl->previous.isOpen()) return false;
-  int64_t inBuffer = readPos - impl->inStart;
-  if (readPos >= impl->inStart && inBuffer + listRecordSize <= impl->inUsed) return true;
+  if (readPos >= impl->inStart && readPos < impl->inStart + int64_t(impl->inUsed) * listRecordSize) return true;
   // Only whole records before the length measured at opening count.
   int64_t left = impl->previous.byteLength() - readPos;
   int64_t want = left < static_cast<int64_t>(sizeof impl->in) ? left : static_cast<int64_t>(sizeof impl->in);
   want -= want % listRecordSize;
   impl->inStart = readPos;
-  impl->inUsed = want > 0 ? static_cast<int>(impl->previous.read(impl->in, want, readPos)) : 0;
-  impl->inUsed -= impl->inUsed % listRecordSize;
-  if (impl->inUsed < listRecordSize) impl->prevExhausted = true;
+  int64_t got = want > 0 ? impl->previous.read(impl->in, want, readPos) : 0;
+  impl->inUsed = static_cast<int>(got / listRecordSize);
+  if (!littleEndian) {
+    for (int i = 0; i < impl->inUsed; ++i)
+      impl->in[i] = decodeListRecord(reinterpret_cast<const uint8_t*>(impl->in + i));
+  }
+  if (impl->inUsed == 0) impl->prevExhausted = true;
+  // Checked once per read, so that neither the walk below nor a scan looks
+  // at each record twice; a list written by hand may be in any order.
+  impl->inAscending = impl->inUsed > 0 && strictlyAscending(impl->in, impl->inUsed);
   return !impl->prevExhausted;
 }
 
 bool OffsetRecorder::skipPreviousBelow(int32_t off) {
   while (bufferPrevious()) {
-    const uint8_t* at = impl->in + (readPos - impl->inStart);
-    const uint8_t* end = impl->in + impl->inUsed;
+    const int32_t* at = impl->inAt(readPos);
+    const int32_t* end = impl->in + impl->inUsed;
+    if (impl->inAscending) {
+      at = std::lower_bound(at, end, off);
+      readPos = impl->inStart + (at - impl->in) * int64_t(listRecordSize);
+      if (at != end) return true;
+      continue;
+    }
     // Whole groups of records below off are passed with one branch-free
     // look each (a narrowing scan asks past the candidates it was handed);
     // the record that stops the walk is then found one by one.
     constexpr int group = 16;
-    while (end - at >= group * listRecordSize) {
+    while (end - at >= group) {
       int stop = 0;
-      for (int i = 0; i < group; ++i) stop |= recordAt(at + i * listRecordSize) >= off;
+      for (int i = 0; i < group; ++i) stop |= at[i] >= off;
       if (stop) break;
-      at += group * listRecordSize;
+      at += group;
     }
-    while (at < end && recordAt(at) < off) at += listRecordSize;
-    readPos = impl->inStart + (at - impl->in);
+    while (at < end && *at < off) ++at;
+    readPos = impl->inStart + (at - impl->in) * int64_t(listRecordSize);
     if (at != end) return true;
   }
   return false;
@@ -273,7 +286,7 @@ void OffsetRecorder::add(int32_t off) {
   }
   // Records below off are passed for good; a greater one waits for the
   // next offset of the pass.
-  if (skipPreviousBelow(off) && recordAt(impl->in + (readPos - impl->inStart)) == off) {
+  if (skipPreviousBelow(off) && *impl->inAt(readPos) == off) {
     readPos += listRecordSize;
     writeRecord(off);
   }
@@ -284,18 +297,15 @@ void OffsetRecorder::addKept(const int32_t* offs, size_t count) {
   writeRecords(offs, count);
 }
 
-int OffsetRecorder::candidates(int32_t from, int32_t* out, int max) {
+CandidateRun OffsetRecorder::candidates(int32_t from, int max) {
   BM_CHECK(canAdd);
-  if (!andMode || impl->failed || !skipPreviousBelow(from)) return 0;
-  const uint8_t* at = impl->in + (readPos - impl->inStart);
-  int left = static_cast<int>((impl->inUsed - (readPos - impl->inStart)) / listRecordSize);
-  int n = left < max ? left : max;
-  if (littleEndian) {
-    std::memcpy(out, at, static_cast<size_t>(n) * listRecordSize);
-  } else {
-    for (int i = 0; i < n; ++i) out[i] = decodeListRecord(at + i * listRecordSize);
-  }
-  return n;
+  CandidateRun run;
+  if (!andMode || impl->failed || !skipPreviousBelow(from)) return run;
+  run.offs = impl->inAt(readPos);
+  int left = static_cast<int>(impl->in + impl->inUsed - run.offs);
+  run.count = left < max ? left : max;
+  run.ascending = impl->inAscending;
+  return run;
 }
 
 void OffsetRecorder::finish() {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/candidate_run.h"
 #include "core/support/xstr.h"
 
 namespace brenmarrow {
@@ -64,9 +65,10 @@ class OffsetRecorder {
   // In a narrowing pass, up to max of the next offsets that add would keep:
   // the records of the previous list from the first one of at least from on
   // (records below from are passed for good, as the next add would pass
-  // them). 0 when none is left, and always outside a narrowing pass. Lets a
-  // narrowing scan look at the previous list's offsets only.
-  int candidates(int32_t from, int32_t* out, int max);
+  // them), where they lie in the read buffer. None when none is left, and
+  // always outside a narrowing pass. Lets a narrowing scan look at the
+  // previous list's offsets only.
+  CandidateRun candidates(int32_t from, int max);
   bool narrowing() const { return canAdd && andMode; }
   // The open pass records nothing more: a list write failed, or the pass
   // could not start (the log said why). A scan may stop early.

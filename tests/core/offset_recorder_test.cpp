@@ -212,9 +212,10 @@ TEST_F(OffsetRecorderTest, CandidatesWalkThePreviousListOnce) {
   r->startAnd();
   // A narrowing scan: take candidates, keep every fourth, hand those over.
   Offsets seen, kept;
-  int32_t batch[1000];
   for (int32_t from = 0;;) {
-    int n = r->candidates(from, batch, 1000);
+    const CandidateRun run = r->candidates(from, 1000);
+    const int32_t* batch = run.offs;
+    const int n = run.count;
     if (n == 0) break;
     Offsets keep;
     for (int i = 0; i < n; ++i) {

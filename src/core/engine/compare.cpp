@@ -160,7 +160,7 @@ void compareCandidates(int64_t start, int64_t end, const HexFile& f1, const HexF
                        OffsetSink& sink) {
   ScanWindow w1(f1.descriptor(), f1.fileLen, R::width);
   ScanWindow w2(f2.descriptor(), f2.fileLen, R::width);
-  HitBuffer hits(sink, candidateBatch);
+  HitBuffer hits(sink, hitBatch);
   forEachCandidateBatch(sink, start, end, step, [&](const int32_t* cands, int count) {
     int32_t* out = hits.reserve(static_cast<size_t>(count));
     size_t kept = 0;

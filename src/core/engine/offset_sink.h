@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/candidate_run.h"
+#include "core/support/ascending_run.h"
 #include "core/engine/step_aligner.h"
 
 namespace brenmarrow {
@@ -21,8 +23,8 @@ class OffsetSink {
   // scan then looks at those alone instead of at every offset.
   virtual bool restricted() const { return false; }
   // Up to max of the next offsets, ascending and of at least from, that the
-  // pass may keep; 0 when none is left.
-  virtual int candidates(int32_t, int32_t*, int) { return 0; }
+  // pass may keep; none when none is left.
+  virtual CandidateRun candidates(int32_t, int) { return CandidateRun(); }
   // Called after each slice of the scan with how far it has come (done of
   // total offsets of the range); false stops the scan at once.
   virtual bool sliceDone(int64_t, int64_t) { return true; }
@@ -66,7 +68,12 @@ class HitBuffer {
 constexpr int64_t scanBlockSize = 256 * 1024;
 
 // How many candidates a narrowing scan asks for at a time.
-constexpr int candidateBatch = 1024;
+constexpr int candidateBatch = 8192;
+
+// A narrowing scan hands its hits over in batches of up to this many, as
+// many as the offset lists write with one system call, so that they are
+// written from where they lie.
+constexpr size_t hitBatch = 65536;
 
 // A narrowing scan reports progress after this many bytes of the range or
 // this many batches of candidates, whichever comes first.
@@ -81,40 +88,41 @@ constexpr int candidateSliceBatches = 16;
 // stopped. A template, so that the visit inlines into the walk.
 template <class VisitBatch>
 bool forEachCandidateBatch(OffsetSink& sink, int64_t start, int64_t end, int32_t step, VisitBatch&& visitBatch) {
-  int32_t batch[candidateBatch];
+  std::unique_ptr<int32_t[]> filtered;  // made for the first batch that needs filtering
   const int64_t total = (end - start + step - 1) / step;
   int64_t reportedAt = start;
   int batches = 0;
   StepAligner aligner(start, step);
   for (int64_t p = start; p < end;) {
-    int count = sink.candidates(static_cast<int32_t>(p), batch, candidateBatch);
+    const CandidateRun got = sink.candidates(static_cast<int32_t>(p), candidateBatch);
+    const int32_t* run = got.offs;
+    const int count = got.count;
     if (count == 0) break;
-    // batch[0] >= p, so every batch moves p on. The batch is filtered in
-    // place to the candidates that are visited; a batch of a well-formed
-    // list at step 1 is visited whole, found so by one branch-free check.
+    // run[0] >= p, so every batch moves p on. A batch of a well-formed list
+    // at step 1 is visited where it lies; any other is first filtered to
+    // the candidates that are visited.
     int64_t next = p;
-    int kept = 0;
-    int i = 0;
-    if (step == 1 && batch[0] >= next && batch[count - 1] < end) {
-      int outOfOrder = 0;
-      for (int j = 1; j < count; ++j) outOfOrder |= batch[j] <= batch[j - 1];
-      if (!outOfOrder) {
-        kept = i = count;
-        next = int64_t(batch[count - 1]) + 1;
+    const int32_t* visited = run;
+    int kept = count;
+    if (step == 1 && run[0] >= p && run[count - 1] < end && (got.ascending || strictlyAscending(run, count))) {
+      next = int64_t(run[count - 1]) + 1;
+    } else {
+      if (!filtered) filtered.reset(new int32_t[candidateBatch]);
+      visited = filtered.get();
+      kept = 0;
+      for (int i = 0; i < count; ++i) {
+        int64_t c = run[i];
+        if (c < next) continue;
+        if (c >= end) {
+          next = end;
+          break;
+        }
+        next = c + 1;
+        if (step != 1 && !aligner.onStep(c)) continue;
+        filtered[kept++] = static_cast<int32_t>(c);
       }
     }
-    for (; i < count; ++i) {
-      int64_t c = batch[i];
-      if (c < next) continue;
-      if (c >= end) {
-        next = end;
-        break;
-      }
-      next = c + 1;
-      if (step != 1 && !aligner.onStep(c)) continue;
-      batch[kept++] = static_cast<int32_t>(c);
-    }
-    if (kept > 0 && !visitBatch(static_cast<const int32_t*>(batch), kept)) return true;
+    if (kept > 0 && !visitBatch(visited, kept)) return true;
     p = next;
     if (++batches >= candidateSliceBatches || p - reportedAt >= candidateSliceBytes) {
       batches = 0;

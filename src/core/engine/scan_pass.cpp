@@ -17,7 +17,7 @@ void RecorderSink::addKept(const int32_t* offs, size_t count) {
 
 bool RecorderSink::restricted() const { return recorder.narrowing(); }
 
-int RecorderSink::candidates(int32_t from, int32_t* out, int max) { return recorder.candidates(from, out, max); }
+CandidateRun RecorderSink::candidates(int32_t from, int max) { return recorder.candidates(from, max); }
 
 bool RecorderSink::sliceDone(int64_t done, int64_t total) {
   lastDone = done;

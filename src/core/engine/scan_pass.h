@@ -22,7 +22,7 @@ class RecorderSink : public OffsetSink {
   RecorderSink(OffsetRecorder& recorder, Frontend& frontend);
   void addKept(const int32_t* offs, size_t count) override;
   bool restricted() const override;
-  int candidates(int32_t from, int32_t* out, int max) override;
+  CandidateRun candidates(int32_t from, int max) override;
   bool sliceDone(int64_t done, int64_t total) override;
 
   // The frontend asked to stop after the slice that ended at done of total.

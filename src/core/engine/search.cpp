@@ -50,26 +50,19 @@ void scanCandidates(const HexFile& file, const uint8_t* pattern, int32_t n, int6
                     int32_t step, OffsetSink& sink) {
   ScanWindow window(file.descriptor(), file.fileLen, n, ValueFinder::padding);
   const ValueFinder value(pattern, n);
-  HitBuffer hits(sink, candidateBatch);
+  HitBuffer hits(sink, hitBatch);
   forEachCandidateBatch(sink, start, end, step, [&](const int32_t* cands, int count) {
     int32_t* out = hits.reserve(static_cast<size_t>(count));
-    size_t kept = 0;
-    bool inFile = true;
-    const bool shortValue = value.fitsInHead();
-    const uint64_t head = value.headBits(), mask = value.headMaskBits();
     // A batch that lies in one window is looked at without a bounds check
     // per candidate: a dense list's batches nearly always do.
     const int64_t span = int64_t(cands[count - 1]) - cands[0] + 1;
     const uint8_t* base = span <= ScanWindow::largestWindow ? window.values(cands[0], span) : nullptr;
-    if (base && shortValue) {
-      const int32_t first = cands[0];
-      for (int i = 0; i < count; ++i) {
-        out[kept] = cands[i];
-        kept += ValueFinder::standsAt(base + (cands[i] - first), head, mask);
-      }
-      hits.commit(kept);
+    if (base) {
+      hits.commit(value.keepStanding(base, cands[0], cands, count, out));
       return true;
     }
+    size_t kept = 0;
+    bool inFile = true;
     for (int i = 0; i < count; ++i) {
       const uint8_t* bytes = window.at(cands[i]);
       if (!bytes) {
@@ -77,7 +70,7 @@ void scanCandidates(const HexFile& file, const uint8_t* pattern, int32_t n, int6
         break;
       }
       out[kept] = cands[i];
-      kept += shortValue ? ValueFinder::standsAt(bytes, head, mask) : value.standsAt(bytes);
+      kept += value.standsAt(bytes);
     }
     hits.commit(kept);
     return inFile;

@@ -61,6 +61,7 @@ __attribute__((target("avx2"))) int64_t filterPairsAvx2(const uint8_t* data, int
   }
   return i;
 }
+
 #endif
 
 }  // namespace
@@ -72,6 +73,32 @@ ValueFinder::ValueFinder(const uint8_t* bytes, int32_t count) : pattern(bytes), 
   uint8_t maskBytes[8] = {};
   std::memset(maskBytes, 0xff, n < 8 ? n : 8);
   headMask = load8(maskBytes);
+}
+
+size_t ValueFinder::keepStanding(const uint8_t* base, int32_t first, const int32_t* cands, int count,
+                                 int32_t* out) const {
+  // Every candidate's place is written and the end of the kept ones moves
+  // on a match: no branch, whatever share of them is kept.
+  const uint8_t* at = base - first;
+  size_t k = 0;
+  if (n == 1) {
+    const uint8_t b = pattern[0];
+    for (int i = 0; i < count; ++i) {
+      out[k] = cands[i];
+      k += at[cands[i]] == b;
+    }
+  } else if (n <= 8) {
+    for (int i = 0; i < count; ++i) {
+      out[k] = cands[i];
+      k += standsAt(at + cands[i], head, headMask);
+    }
+  } else {
+    for (int i = 0; i < count; ++i) {
+      out[k] = cands[i];
+      k += matchesAt(at + cands[i]);
+    }
+  }
+  return k;
 }
 
 bool ValueFinder::matchesAt(const uint8_t* at) const {

@@ -40,6 +40,13 @@ class ValueFinder {
     return (v & mask) == head;
   }
   bool fitsInHead() const { return n <= 8; }
+
+  // Of the candidates cands[0..count), ascending and none below first, the
+  // ones at which the pattern stands, written to out in order; base holds
+  // the bytes from position first on and stays readable padding bytes past
+  // the last candidate's value. out has room for count entries. Returns
+  // how many it kept.
+  size_t keepStanding(const uint8_t* base, int32_t first, const int32_t* cands, int count, int32_t* out) const;
   uint64_t headBits() const { return head; }
   uint64_t headMaskBits() const { return headMask; }
 

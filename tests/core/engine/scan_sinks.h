@@ -31,16 +31,20 @@ class ListSink : public CollectingSink {
  public:
   explicit ListSink(std::vector<int32_t> l) : list(std::move(l)), sorted(std::is_sorted(list.begin(), list.end())) {}
   bool restricted() const override { return true; }
-  int candidates(int32_t from, int32_t* out, int max) override {
+  CandidateRun candidates(int32_t from, int max) override {
     int n = 0;
     auto it = sorted ? std::lower_bound(list.begin(), list.end(), from) : list.begin();
     for (; it != list.end(); ++it)
-      if (*it >= from && n < max && n < 2) out[n++] = *it;  // two at a time: batches end often
+      if (*it >= from && n < max && n < 2) offered[n++] = *it;  // two at a time: batches end often
       else if (n == 2 && sorted) break;
-    return n;
+    CandidateRun run;
+    run.offs = offered;
+    run.count = n;
+    return run;
   }
   std::vector<int32_t> list;
   bool sorted;
+  int32_t offered[2];
 };
 
 // One comparison scan: the relation, the value width and the offsets looked at.
