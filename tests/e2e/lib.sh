@@ -222,6 +222,45 @@ bm_wait_active() {
   bm_fail "timed out waiting for '$title' to be the active window"
 }
 
+# bm_window_menu TITLE KEY...: chooses an entry of the Window menu by KEY...
+# and waits until the window TITLE is the active one. Each step waits for
+# the screen: keys sent in the same burst as the menu's opening or closing
+# still reach the widget that had the focus before.
+bm_window_menu() {
+  local title=$1
+  shift
+  bm_keys M-w
+  bm_wait_for "Size/Move"
+  bm_keys "$@"
+  bm_wait_gone "Size/Move"
+  bm_wait_active "$title"
+}
+
+# bm_wait_until DESCRIPTION COMMAND...: waits until COMMAND succeeds; for
+# what the program does besides drawing, such as writing a file, which may
+# come after the screen changed.
+bm_wait_until() {
+  local what=$1 end=$((SECONDS + BM_TIMEOUT))
+  shift
+  until "$@"; do
+    [ $SECONDS -le $end ] || bm_fail "timed out waiting until $what"
+    sleep 0.1
+  done
+}
+
+# bm_wait_bytes FILE OFFSET HEX: waits until FILE holds the bytes HEX (two
+# lower-case hex digits each, no blanks) at OFFSET. A window's closing can
+# reach the screen before the program goes on to write the file.
+bm_wait_bytes() {
+  local file=$1 offset=$2 want=$3 have end=$((SECONDS + BM_TIMEOUT))
+  while :; do
+    have=$(od -An -tx1 -j "$offset" -N $((${#want} / 2)) "$file" 2>/dev/null | tr -d ' \n') || have=""
+    [ "$have" = "$want" ] && return 0
+    [ $SECONDS -le $end ] || bm_fail "$file holds '$have' at offset $offset, expected $want"
+    sleep 0.1
+  done
+}
+
 # bm_expect TEXT: the pane shows TEXT now (no waiting).
 bm_expect() { bm_shows "$1" || bm_fail "expected '$1' on the screen"; }
 
