@@ -38,9 +38,27 @@ BM_ENV=()
 
 bm_tmux() { tmux -L "$BM_SOCKET" -f /dev/null "$@"; }
 
-# bm_alt KEY: Alt-KEY, then a pause: a key sent right after an Alt key can
-# run together with it within the terminal's escape timeout.
-bm_alt() { bm_keys "M-$1"; sleep 0.3; }
+# bm_alt KEY: Alt-KEY, then a pause once the program has read it: keys read
+# together with one that moves the focus still reach the old focus, and a
+# key sent right after an Alt key can run together with it within the
+# terminal's escape timeout.
+bm_alt() { bm_keys "M-$1"; bm_wait_read; sleep 0.3; }
+
+# bm_wait_read: waits until the program has read every key sent to the pane
+# (the terminal's input queue is empty); it handles them before it reads
+# again. Any tmux command is served after tmux wrote the keys to the pane.
+bm_wait_read() {
+  local tty queued end=$((SECONDS + BM_TIMEOUT))
+  tty=$(bm_tmux display-message -p -t "$BM_TARGET" '#{pane_tty}') || return 0
+  while :; do
+    queued=$(python3 -c 'import fcntl, os, struct, sys, termios
+fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+print(struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, bytes(4)))[0])' "$tty" 2>/dev/null) || queued=0
+    [ "$queued" = 0 ] && return 0
+    [ $SECONDS -le $end ] || bm_fail "the program left $queued bytes of keys unread"
+    sleep 0.05
+  done
+}
 
 # bm_wait_file FILE LINE...: waits until FILE holds exactly these lines, each
 # ended by a line feed.
