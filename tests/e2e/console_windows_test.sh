@@ -17,7 +17,7 @@ bm_expect_not " Console "
 bm_keys F8
 bm_wait_for "* show con out"
 bm_wait_active "Console"
-bm_expect "Brenmarrow v0.23 beta"
+bm_wait_for "Brenmarrow v0.23 beta"
 
 # Hide the input window; the Window menu's "Console input" shows it again.
 bm_keys F6

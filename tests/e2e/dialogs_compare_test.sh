@@ -48,14 +48,12 @@ bm_wait_for "(•) 1 byte"
 sleep 0.3; bm_keys Escape
 bm_wait_gone "Data size"
 # The log (still in front) ends with the echo of the F8 before the dialog,
-# after the comparison's count.
-sleep 0.5
-bm_screen | grep -A1 -F "Comparing b.sav == b.sav" | tail -1 | grep -qF "Found 8 offsets." \
-  || bm_fail "the comparison logged no count"
+# after the comparison's count; the log is drawn again where the dialog stood.
+log_after_comparison() { bm_screen | grep -A"$1" -F "Comparing b.sav == b.sav" | tail -1 | grep -qF "$2"; }
+bm_wait_until "the comparison logged its count" log_after_comparison 1 "Found 8 offsets."
+bm_wait_until "the log ends with the last echo" log_after_comparison 2 "* show con out"
 [ "$(bm_screen | grep -A3 -F "Comparing b.sav == b.sav" | tail -2 | grep -c "compare\|show con")" = 1 ] \
   || bm_fail "a cancelled dialog sent a line"
-bm_screen | grep -A2 -F "Comparing b.sav == b.sav" | tail -1 | grep -qF "* show con out" \
-  || bm_fail "the log does not end with the last echo"
 bm_keys M-x
 bm_wait_exit 0
 bm_pass

@@ -12,8 +12,7 @@ bm_setup
 log_shows() {
   bm_keys F8
   bm_wait_for "$1"
-  bm_keys M-w; sleep 0.3; bm_keys i
-  bm_wait_active "Command line"
+  bm_window_menu "Command line" i
 }
 printf 'ABCDEFGHIJKLMNOP' > "$BM_WORK/a.sav"
 printf 'second file.' > "$BM_WORK/b.sav"
@@ -30,17 +29,20 @@ bm_type 'print 7'
 bm_keys Enter
 log_shows "> print 7"
 
-# A click on Run runs the line and gives the keyboard back to it.
+# A click on Run runs the line and gives the keyboard back to it. The line
+# is two rows above the button.
 row=$(bm_screen | grep -n ' Run ' | head -n 1 | cut -d: -f1)
 [ -n "$row" ] || bm_fail "no Run button on the screen"
 line=$(bm_row "$row")
 before=${line%% Run *}
 col=$((${#before} + 3))  # 1-based, on the R
 bm_type 'print 8'
+bm_wait_row $((row - 2)) "print 8"
 bm_tmux send-keys -t "$BM_TARGET" -l $'\e[<0;'"$col;$row"'M'
 bm_tmux send-keys -t "$BM_TARGET" -l $'\e[<0;'"$col;$row"'m'
-bm_wait_for "Command line"
-sleep 0.3
+# The line is emptied when it runs, after the keyboard went back to it.
+line_ran() { [[ "$(bm_row $((row - 2)))" != *"print 8"* ]]; }
+bm_wait_until "the click on Run ran the line" line_ran
 bm_type 'print 9'
 bm_keys Enter
 log_shows "> print 9"

@@ -4,7 +4,6 @@
 # opens the dialog with the focused offset. Esc sends nothing.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-window_menu() { bm_alt w; bm_keys "$1"; sleep 0.3; }
 bytes() { od -An -tx1 -j "$1" -N "$2" "$BM_WORK/game.sav" | tr -d ' \n'; }
 bm_settings "ConfirmPut=1"
 printf 'ABCDEFGHIJKLMNOP' > "$BM_WORK/game.sav"
@@ -24,14 +23,14 @@ bm_keys Enter
 bm_wait_gone "Write into"
 bm_keys F8
 bm_wait_for "* put 1 3 0x5a"
-[ "$(bytes 0 5)" = "4142435a45" ] || bm_fail "the put did not write Z at 3: $(bytes 0 5)"
+bm_wait_bytes "$BM_WORK/game.sav" 0 4142435a45
 
 # From the offset viewer: a search lists 11 ("LM"); Put opens the dialog on it.
-window_menu i
+bm_window_menu "Command line" i
 bm_type 'search 1 0x4d4c'
 bm_keys Enter
 bm_wait_for "│ 11        │"
-window_menu f
+bm_window_menu "Offsets" f
 bm_alt p
 bm_wait_for "Data size"
 bm_wait_for "Offset     11 "
@@ -44,7 +43,7 @@ bm_keys Enter
 bm_wait_gone "Write into"
 bm_keys F8
 bm_wait_for "* put 1 11 0x4142"
-[ "$(bytes 11 2)" = "4241" ] || bm_fail "the put did not write 0x4142 at 11: $(bytes 11 2)"
+bm_wait_bytes "$BM_WORK/game.sav" 11 4241
 
 # From the menu key again: the last offset and value; motorola and 2 bytes.
 bm_keys S-F4
@@ -61,7 +60,7 @@ bm_keys Enter
 bm_wait_gone "Write into"
 bm_keys F8
 bm_wait_for "* put 1 11 0x4142 motorola dataSize=2"
-[ "$(bytes 11 2)" = "4142" ] || bm_fail "the motorola put did not write 41 42 at 11: $(bytes 11 2)"
+bm_wait_bytes "$BM_WORK/game.sav" 11 4142
 
 # Esc after editing: nothing is sent; the next opening shows the accepted fields.
 bm_keys S-F4

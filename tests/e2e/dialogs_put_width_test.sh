@@ -4,7 +4,6 @@
 # there; from the menu key it keeps the last accepted choice.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-window_menu() { bm_alt w; bm_keys "$1"; sleep 0.3; }
 bm_settings "ConfirmPut=0"
 python3 - "$BM_WORK/game.sav" <<'PY'
 import sys
@@ -18,7 +17,7 @@ bm_wait_for "1 game.sav"
 bm_type 'search 1 123456 dataSize=4'
 bm_keys Enter
 bm_wait_for "│ 20        │"
-window_menu f
+bm_window_menu "Offsets" f
 bm_alt p
 bm_wait_for "Data size"
 bm_wait_for "Offset     20 "
@@ -28,7 +27,7 @@ bm_keys Enter
 bm_wait_gone "Data size"
 bm_keys F8
 bm_wait_for "* put 1 20 500 dataSize=4"
-[ "$(od -An -tx1 -j20 -N4 "$BM_WORK/game.sav" | tr -d ' \n')" = "f4010000" ] || bm_fail "500 was not written as 4 bytes"
+bm_wait_bytes "$BM_WORK/game.sav" 20 f4010000  # 500 in all 4 bytes
 
 bm_keys M-x
 bm_wait_exit 0

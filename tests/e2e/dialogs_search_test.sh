@@ -39,7 +39,7 @@ bm_keys BSpace
 bm_type "100"
 bm_keys Enter
 bm_wait_gone "│ 35        │"
-bm_expect "│ 1500      │"
+bm_wait_for "│ 1500      │"
 bm_keys F8
 bm_wait_for "* search 1 100 and alignment=1 start=100 stop=0"
 

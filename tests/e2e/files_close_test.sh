@@ -3,26 +3,23 @@
 # reports it empty, and the next open takes the slot again.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-# The Window menu's console input entry; the pauses let the escape timeout
-# of the Alt key and the menu's own command pass before the next keys.
-console_input() { bm_keys M-w; sleep 0.3; bm_keys i; sleep 0.3; }
 printf 'first file.....' > "$BM_WORK/a.sav"
 printf 'second file....' > "$BM_WORK/b.sav"
 bm_start a.sav
 bm_wait_for "1 a.sav"
 bm_keys M-1
-sleep 0.3  # Alt-F3 must not run together with Alt-1
+bm_wait_active "1 a.sav"  # or Alt-F3 closes the window that had the focus
 bm_keys M-F3
 bm_wait_gone "1 a.sav"
 
 # The focus went back to a remaining window; put it in the console input.
-console_input
+bm_window_menu "Command line" i
 bm_type 'search 1 5'
 bm_keys Enter
 bm_keys F8
 bm_wait_for 'File slot 1 ("1") holds no open file.'
 
-console_input
+bm_window_menu "Command line" i
 bm_type 'open b.sav'
 bm_keys Enter
 bm_wait_for "1 b.sav"

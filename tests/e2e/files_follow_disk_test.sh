@@ -21,9 +21,7 @@ bm_wait_for '"game.sav" changed on disk (16 bytes before, 20 bytes now)'
 # Replaced: a new file renamed over the save between two commands.
 printf 'XYZXYZXYZXYZXYZXYZXYZXYZ' > "$BM_WORK/new.sav"
 mv "$BM_WORK/new.sav" "$BM_WORK/game.sav"
-bm_alt w
-bm_keys i
-sleep 0.3
+bm_window_menu "Command line" i
 bm_type 'put 1 1 0x41'
 bm_keys Enter
 bm_wait_for 'Written: 1 bytes at offset 1 (0x1) of "game.sav".'
@@ -32,7 +30,8 @@ bm_wait_for "│00000000: 58 41 5a 58 59 5a 58 │ XAZXYZX   ▲"
 [ "$(head -c 4 "$BM_WORK/game.sav")" = "XAZX" ] || bm_fail "the put did not go into the new file"
 
 # Commands > Undo put, for the slot of the window that last had the focus.
-bm_alt c
+bm_keys M-c
+bm_wait_for "Search..."
 bm_keys u
 bm_wait_for "│00000000: 58 59 5a 58 59 5a 58 │ XYZXYZX   ▲"
 [ "$(head -c 4 "$BM_WORK/game.sav")" = "XYZX" ] || bm_fail "undo did not write the old byte back"

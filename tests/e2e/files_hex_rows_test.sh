@@ -8,10 +8,10 @@ bm_setup
 printf 'ABCDEFGHIJKLMN\177\001' > "$BM_WORK/sixteen.bin"
 bm_start sixteen.bin
 bm_wait_for "1 sixteen.bin"
-# The console input is in front after start-up. A key after an Alt key
-# waits out the terminal's escape timeout, or the two can run together.
+# The console input is in front after start-up; the keys below go to the
+# window once it is the active one.
 bm_keys M-1
-sleep 0.3
+bm_wait_active "1 sixteen.bin"
 bm_wait_for "│$(bm_hex_row 0x0000003f ".. .. .. .. .. .. ..")           ▼"
 
 # Each row: offset, hex text, the vertical line, the characters, cut at 43
@@ -27,7 +27,7 @@ bm_expect_not "00000046:"
 
 bm_keys End
 bm_wait_for "│$(bm_hex_row 0x0000000e "7f 01 .. .. .. .. ..") ⌂.        ▲"
-bm_expect "│$(bm_hex_row 0x0000004d ".. .. .. .. .. .. ..")           ▼"
+bm_wait_for "│$(bm_hex_row 0x0000004d ".. .. .. .. .. .. ..")           ▼"  # drawn after the top row
 bm_expect_not "00000007:"
 bm_keys PgDn  # already at the bar's end
 bm_keys Up

@@ -8,20 +8,21 @@ printf 'ABCDEFGHIJKLMNOP' > "$BM_WORK/game.sav"
 bm_start game.sav
 bm_wait_for "│$(bm_hex_row 0x00000000 "41 42 43 44 45 46 47") ABCDEFG   ▲"
 bm_keys M-1
-sleep 0.3  # the next key must not run together with the Alt key
+bm_wait_active "1 game.sav"  # or the keys below go to the window that had the focus
 bm_keys C-F5  # keyboard move/size: Shift-arrows resize
-sleep 0.3
+bm_wait_for "Arrow keys: Move"
 for _ in $(seq 28); do bm_keys S-Left; done
 bm_keys Enter
 bm_wait_gone "00000000:"
+bm_wait_gone "Arrow keys: Move"
 bm_expect "1 game.sav"
 
 bm_keys C-F5
-sleep 0.3
+bm_wait_for "Arrow keys: Move"
 bm_keys S-Right Enter
 bm_wait_for "│$(bm_hex_row 0x00000000 "41") A▲"
-bm_expect "│$(bm_hex_row 0x00000001 "42") B"
-bm_expect "│$(bm_hex_row 0x00000009 "4a") J▼"
+bm_wait_for "│$(bm_hex_row 0x00000001 "42") B"
+bm_wait_for "│$(bm_hex_row 0x00000009 "4a") J▼"
 
 bm_keys M-x
 bm_wait_exit 0

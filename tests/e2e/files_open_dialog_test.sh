@@ -31,8 +31,8 @@ pause
 bm_type '*.sav'
 bm_keys Enter
 bm_wait_gone "notes.txt"
-bm_expect_not "savegame"
-bm_expect "two.sav"
+bm_wait_gone "savegame"  # the rows are redrawn from the top
+bm_wait_for "two.sav"
 bm_type 'two.sav'
 bm_keys Enter
 bm_wait_for "1 $BM_WORK/two.sav"

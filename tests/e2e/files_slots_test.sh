@@ -22,15 +22,18 @@ for n in 1 2 3; do
   bm_wait_for " $n $name.sav "
 done
 
+# Keys go to the window once it is the active one.
 bm_alt 2
-bm_wait_for " 2 b.sav "
+bm_wait_active "2 b.sav"
 bm_expect_not "000002bc:"
 bm_keys End
 bm_wait_for "│$(bm_hex_row 0x000002bc ".. .. .. .. .. .. ..")"
 bm_alt 3
+bm_wait_active "3 c.sav"
 bm_keys End  # c.sav: 16 bytes, its last step starts at 0000000e
 bm_wait_for "│$(bm_hex_row 0x0000000e "2e 2e .. .. .. .. ..") ..        ▲"
 bm_alt 2
+bm_wait_active "2 b.sav"
 bm_keys Home
 bm_wait_gone "000002bc:"
 

@@ -6,7 +6,7 @@
 # follows its game when the games window changes the table.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-games_window() { bm_alt w; bm_keys Up Enter; bm_wait_active "Game viewer"; }
+games_window() { bm_window_menu "Game viewer" Up Enter; }
 expect_table() { bm_wait_file "$BM_DIR/dudiza_d.ini" "$@"; }
 
 printf '%s\n' '; top' '[Game A]' 'Gold = 1234' '; note' '' '[Game B]' 'Lives = 77' > "$BM_DIR/dudiza_d.ini"
@@ -37,7 +37,7 @@ bm_alt d
 bm_wait_for "Really delete it?"
 bm_keys n
 bm_wait_gone "Really delete it?"
-bm_expect "│ Ammo = 99"
+bm_wait_for "│ Ammo = 99"  # drawn again where the question stood
 expect_table '; top' '[Game A]' 'Gold = 1234' '; note' '' '[Game X]' 'Ammo = 99' '[Game B]' 'Lives = 77'
 bm_alt d
 bm_wait_for "Really delete it?"

@@ -7,14 +7,14 @@
 . "$(dirname "$0")/lib.sh"
 bm_setup
 # The games window is the Window menu's last entry.
-games_window() { bm_alt w; bm_keys Up Enter; bm_wait_active "Game viewer"; }
+games_window() { bm_window_menu "Game viewer" Up Enter; }
 
 printf '%s\n' '; lines before any game' 'Orphan = 5' '[Game A]' 'Gold = 1234' '; note' '' '[Game B]' 'Lives = 77' \
   > "$BM_DIR/dudiza_d.ini"
 
 bm_start
 bm_wait_for "│ [Game A]"
-bm_expect "│ [Game B]"
+bm_wait_for "│ [Game B]"  # the start-up screen is drawn from the top
 bm_expect_not "Orphan"
 bm_expect_not "lines before any game"
 
@@ -22,7 +22,7 @@ games_window
 bm_keys Enter
 bm_wait_active "Game A"
 bm_wait_for "│ Gold = 1234"
-bm_expect "│ ; note"
+bm_wait_for "│ ; note"
 bm_expect_not "Lives = 77"
 bm_expect_not "Orphan"
 

@@ -14,8 +14,7 @@ cp "$table" "$BM_WORK/before.ini"
 
 bm_start
 bm_wait_for "│ [Hero]"
-bm_alt w; bm_keys Up Enter
-bm_wait_active "Game viewer"
+bm_window_menu "Game viewer" Up Enter
 bm_keys Enter
 bm_wait_active "Hero"
 bm_wait_for "│ Long = vvv"

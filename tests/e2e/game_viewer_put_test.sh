@@ -6,7 +6,7 @@
 # over whole, never cut.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-games_window() { bm_alt w; bm_keys Up Enter; bm_wait_active "Game viewer"; }
+games_window() { bm_window_menu "Game viewer" Up Enter; }
 close_game_window() { bm_wait_active "Hero"; bm_keys M-F3; bm_wait_gone "│ Gold = 3"; }
 bytes() { od -An -tx1 -j "$1" -N "$2" "$BM_WORK/game.sav" | tr -d ' \n'; }
 bm_settings "ConfirmPut=0"
@@ -26,7 +26,7 @@ bm_expect_not "Data size"
 # Gold: the dialog opens at its offset.
 bm_keys Up Enter
 bm_wait_for "Data size"
-bm_expect "Offset     3 "
+bm_wait_for "Offset     3 "
 bm_type "0x5a"
 bm_keys Enter
 bm_wait_gone "Data size"

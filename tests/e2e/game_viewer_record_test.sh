@@ -5,7 +5,7 @@
 # game's name, which an open window of that game takes as its title.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-games_window() { bm_alt w; bm_keys Up Enter; bm_wait_active "Game viewer"; }
+games_window() { bm_window_menu "Game viewer" Up Enter; }
 expect_table() { bm_wait_file "$BM_DIR/dudiza_d.ini" "$@"; }
 # "qz" at 35 and at 1500.
 python3 - "$BM_WORK/game.sav" <<'PY'
@@ -23,8 +23,7 @@ bm_type 'search 1 0x7a71'
 bm_keys Enter
 bm_wait_for "│ 35        │"
 # The offset viewer's list: Down to 1500.
-bm_alt w; bm_keys f; sleep 0.3
-bm_wait_active "Offsets"
+bm_window_menu "Offsets" f
 bm_keys Down
 
 games_window

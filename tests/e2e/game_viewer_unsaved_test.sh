@@ -10,15 +10,14 @@ mkdir "$BM_DIR/dudiza_d.ini"
 bm_start
 bm_wait_for "Game viewer"
 bm_wait_for "could not be read (Is a directory)"
-bm_alt w; bm_keys Up Enter
-bm_wait_active "Game viewer"
+bm_window_menu "Game viewer" Up Enter
 bm_alt a
 bm_wait_for "Game name"
 bm_type 'Game X'
 bm_keys Enter
 bm_wait_for "could not be written"
-bm_expect "so it is not replaced"
-bm_expect "│ [Game X]"
+bm_wait_for "so it is not replaced"  # a line below in the same window
+bm_wait_for "│ [Game X]"
 bm_keys Enter
 bm_wait_gone "could not be written"
 bm_keys M-x

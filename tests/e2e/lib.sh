@@ -38,9 +38,27 @@ BM_ENV=()
 
 bm_tmux() { tmux -L "$BM_SOCKET" -f /dev/null "$@"; }
 
-# bm_alt KEY: Alt-KEY, then a pause: a key sent right after an Alt key can
-# run together with it within the terminal's escape timeout.
-bm_alt() { bm_keys "M-$1"; sleep 0.3; }
+# bm_alt KEY: Alt-KEY, then a pause once the program has read it: keys read
+# together with one that moves the focus still reach the old focus, and a
+# key sent right after an Alt key can run together with it within the
+# terminal's escape timeout.
+bm_alt() { bm_keys "M-$1"; bm_wait_read; sleep 0.3; }
+
+# bm_wait_read: waits until the program has read every key sent to the pane
+# (the terminal's input queue is empty); it handles them before it reads
+# again. Any tmux command is served after tmux wrote the keys to the pane.
+bm_wait_read() {
+  local tty queued end=$((SECONDS + BM_TIMEOUT))
+  tty=$(bm_tmux display-message -p -t "$BM_TARGET" '#{pane_tty}') || return 0
+  while :; do
+    queued=$(python3 -c 'import fcntl, os, struct, sys, termios
+fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+print(struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, bytes(4)))[0])' "$tty" 2>/dev/null) || queued=0
+    [ "$queued" = 0 ] && return 0
+    [ $SECONDS -le $end ] || bm_fail "the program left $queued bytes of keys unread"
+    sleep 0.05
+  done
+}
 
 # bm_wait_file FILE LINE...: waits until FILE holds exactly these lines, each
 # ended by a line feed.
@@ -220,6 +238,45 @@ bm_wait_active() {
     sleep 0.1
   done
   bm_fail "timed out waiting for '$title' to be the active window"
+}
+
+# bm_window_menu TITLE KEY...: chooses an entry of the Window menu by KEY...
+# and waits until the window TITLE is the active one. Each step waits for
+# the screen: keys sent in the same burst as the menu's opening or closing
+# still reach the widget that had the focus before.
+bm_window_menu() {
+  local title=$1
+  shift
+  bm_keys M-w
+  bm_wait_for "Size/Move"
+  bm_keys "$@"
+  bm_wait_gone "Size/Move"
+  bm_wait_active "$title"
+}
+
+# bm_wait_until DESCRIPTION COMMAND...: waits until COMMAND succeeds; for
+# what the program does besides drawing, such as writing a file, which may
+# come after the screen changed.
+bm_wait_until() {
+  local what=$1 end=$((SECONDS + BM_TIMEOUT))
+  shift
+  until "$@"; do
+    [ $SECONDS -le $end ] || bm_fail "timed out waiting until $what"
+    sleep 0.1
+  done
+}
+
+# bm_wait_bytes FILE OFFSET HEX: waits until FILE holds the bytes HEX (two
+# lower-case hex digits each, no blanks) at OFFSET. A window's closing can
+# reach the screen before the program goes on to write the file.
+bm_wait_bytes() {
+  local file=$1 offset=$2 want=$3 have end=$((SECONDS + BM_TIMEOUT))
+  while :; do
+    have=$(od -An -tx1 -j "$offset" -N $((${#want} / 2)) "$file" 2>/dev/null | tr -d ' \n') || have=""
+    [ "$have" = "$want" ] && return 0
+    [ $SECONDS -le $end ] || bm_fail "$file holds '$have' at offset $offset, expected $want"
+    sleep 0.1
+  done
 }
 
 # bm_expect TEXT: the pane shows TEXT now (no waiting).

@@ -18,9 +18,10 @@ bm_wait_for "About Brenmarrow"
 bm_wait_cells 21 21 23 "   "
 bm_wait_cells 22 21 22 "┌─"
 bm_wait_row 21 "About Brenmarrow"
-bm_expect "English texts of Apr 1 1999"
-bm_expect "https://brenmarrow.example.org/"
-bm_expect "OK"
+# The lines and the button come with the title, in the rows below it.
+bm_wait_for "English texts of Apr 1 1999"
+bm_wait_for "https://brenmarrow.example.org/"
+bm_wait_for "OK"
 bm_keys Enter
 bm_wait_gone "About Brenmarrow"
 
@@ -29,7 +30,7 @@ bm_type "thanks"
 bm_keys Enter
 bm_wait_for "* show creditz"
 bm_wait_for "CreditZ"
-bm_expect "and to you for using Brenmarrow."
+bm_wait_for "and to you for using Brenmarrow."
 bm_keys Escape
 bm_wait_gone "CreditZ"
 

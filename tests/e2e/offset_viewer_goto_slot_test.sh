@@ -6,8 +6,6 @@
 # stays where it was.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-# An entry of the Window menu, by its hot key; the menu runs it after it closed.
-window_menu() { bm_alt w; bm_keys "$1"; sleep 0.3; }
 # Slot 1 holds '-' only; slot 2 holds '.' with "DCBA" (0x41424344 stored
 # little-endian) at 1500, in the row of 7 bytes at 1498 (0x5da).
 python3 - "$BM_WORK" <<'PY'
@@ -26,8 +24,7 @@ bm_keys Enter
 bm_wait_for "│ 1500      │"
 bm_alt 1
 bm_wait_active "1 a.bin"
-window_menu f
-bm_wait_active "Offsets"
+bm_window_menu "Offsets" f
 bm_keys Enter
 
 bm_wait_active "2 b.bin"

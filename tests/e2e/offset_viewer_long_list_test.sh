@@ -3,7 +3,6 @@
 # be reached: End shows the last offset, PgUp, Up and Home move from there.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-window_menu() { bm_alt w; bm_keys "$1"; sleep 0.3; }
 # Records 0, 4, 8, ..., 4194300: 1048576 of them.
 python3 - "$BM_DIR/offsets.bnm" <<'PY'
 import struct, sys
@@ -13,8 +12,7 @@ PY
 
 bm_start
 bm_wait_for "Offsets (1048576)"
-window_menu f
-bm_wait_active "Offsets"
+bm_window_menu "Offsets" f
 bm_keys End
 bm_wait_for "│ 4194300"
 bm_keys Up

@@ -4,10 +4,7 @@
 # search without hits leaves no rows.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-# The menu's console input entry; the pauses let the escape timeout of the
-# Alt key and the menu's own command pass before the typed line.
-console_input() { bm_keys M-w; sleep 0.3; bm_keys i; sleep 0.3; }
-search() { console_input; bm_type "$1"; bm_keys Enter; }
+search() { bm_window_menu "Command line" i; bm_type "$1"; bm_keys Enter; }
 python3 - "$BM_WORK/game.sav" <<'PY'
 import sys
 data = bytearray(b"." * 2000)
@@ -31,7 +28,7 @@ bm_expect_not "│ 35        │"
 
 search 'search 1 0x6261 and'  # "ab": of 100 and 200 only 100
 bm_wait_gone "│ 200       │"
-bm_expect "│ 100       │"
+bm_wait_for "│ 100       │"
 
 search 'search 1 0x5a5a'
 bm_wait_gone "│ 100       │"

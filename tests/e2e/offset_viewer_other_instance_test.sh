@@ -16,13 +16,13 @@ bm_wait_for "1 game.sav"
 bm_type 'search 1 0x7a71'
 bm_keys Enter
 bm_wait_for "│ 1500      │"
-bm_expect "Offsets (2)"
+bm_wait_for "Offsets (2)"
 
 # The other copy: brenmarrow-batch on the same program folder.
 (cd "$BM_WORK" && BRENMARROW_DIR="$BM_DIR" "$BATCH" game.sav <<<'search 1 0x6261' >/dev/null)
 bm_wait_for "│ 700       │"
-bm_expect "Offsets (1)"
-bm_expect_not "│ 1500      │"
+bm_wait_for "Offsets (1)"
+bm_wait_gone "│ 1500      │"  # the row below, drawn after
 
 bm_keys M-x
 bm_wait_exit 0

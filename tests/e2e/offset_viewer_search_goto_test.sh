@@ -5,8 +5,6 @@
 # viewer shows the list the last run left.
 . "$(dirname "$0")/lib.sh"
 bm_setup
-# An entry of the Window menu, by its hot key; the menu runs it after it closed.
-window_menu() { bm_alt w; bm_keys "$1"; sleep 0.3; }
 # 2000 bytes of '.', with "qz" at 1500 and at 35: rows of 7 bytes put 1500
 # in the row at 1498 (0x5da) and 35 in the row at 35 (0x23).
 python3 - "$BM_WORK/game.sav" <<'PY'
@@ -22,7 +20,7 @@ bm_wait_for "1 game.sav"
 bm_type 'search 1 0x7a71'
 bm_keys Enter
 bm_wait_for "│ 35        │"
-bm_expect "│ 1500      │"
+bm_wait_for "│ 1500      │"
 
 # The keyboard stays in the console input, so the next command can be typed.
 bm_type 'print 7'
@@ -31,31 +29,29 @@ bm_keys Enter
 bm_keys F8
 bm_wait_for "> print 7"
 # In the viewer (Window menu), the list has the focus: Down to 1500, Enter goes there.
-window_menu f
-bm_wait_active "Offsets"
+bm_window_menu "Offsets" f
 bm_keys Down Enter
 bm_alt 1
 bm_wait_for "│$(bm_hex_row 0x000005da "2e 2e 71 7a 2e 2e 2e") ..qz...   ▲"
 # Back in the viewer through the Window menu, Up to 35 and Alt-G.
-window_menu f
-bm_wait_active "Offsets"
+bm_window_menu "Offsets" f
 bm_keys Up
 bm_alt g
 bm_alt 1
 bm_wait_for "│$(bm_hex_row 0x00000023 "71 7a 2e 2e 2e 2e 2e") qz.....   ▲"
 
 # The status line's close item (Alt-F3) on the viewer.
-window_menu f
+bm_window_menu "Offsets" f
 row=$(bm_screen | grep -n "Alt-F3 Close" | cut -d: -f1)
 col=$(bm_row "$row" | awk '{ print index($0, "Alt-F3 Close") + 1 }')
 bm_click "$col" "$row"
 bm_wait_gone "Offsets"
-window_menu i
+bm_window_menu "Command line" i
 bm_type 'show ov'
 bm_keys Enter
 bm_wait_for "Offsets"
 bm_wait_for "│ 35        │"
-bm_expect "│ 1500      │"
+bm_wait_for "│ 1500      │"
 
 bm_keys M-x
 bm_wait_exit 0
@@ -64,7 +60,7 @@ bm_wait_exit 0
 bm_tmux kill-session -t bm
 bm_start
 bm_wait_for "│ 35        │"
-bm_expect "│ 1500      │"
+bm_wait_for "│ 1500      │"  # the start-up screen is drawn from the top
 bm_keys M-x
 bm_wait_exit 0
 bm_pass

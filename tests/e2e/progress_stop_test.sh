@@ -22,13 +22,10 @@ bm_keys Enter
 bm_wait_for "│ 40        │"
 bm_type 'search 1 42 dataSize=1 and'
 bm_keys Enter
-bm_wait_file_bytes() { # FILE: waits until FILE exists and keeps its size for a moment
-  local end=$((SECONDS + BM_TIMEOUT))
-  until [ -s "$1" ]; do [ $SECONDS -le $end ] || bm_fail "$1 was not written"; sleep 0.1; done
-}
-bm_wait_file_bytes "$BM_DIR/offsets.bnm"
-bm_wait_file_bytes "$BM_DIR/andoffs.bnm"
-sleep 0.5
+# Both lists hold 8 and 40 once the narrowing pass is over; the screen
+# shows the same rows before and after it.
+bm_wait_bytes "$BM_DIR/offsets.bnm" 0 0800000028000000
+bm_wait_bytes "$BM_DIR/andoffs.bnm" 0 0800000028000000
 cp "$BM_DIR/offsets.bnm" "$BM_WORK/offsets.before"
 cp "$BM_DIR/andoffs.bnm" "$BM_WORK/andoffs.before"
 
@@ -36,7 +33,7 @@ cp "$BM_DIR/andoffs.bnm" "$BM_WORK/andoffs.before"
 bm_type 'compare 2 != 3 dataSize=1'
 bm_keys Enter
 bm_wait_for "Esc stops the pass." 30
-bm_expect "% of the range, 0 offsets found"
+bm_wait_for "% of the range, 0 offsets found"
 # Typed during the pass: dropped, never run; the Esc right after it stops
 # the pass.
 bm_type 'print 7'
@@ -45,7 +42,7 @@ bm_wait_gone "Esc stops the pass." 2
 
 cmp "$BM_DIR/offsets.bnm" "$BM_WORK/offsets.before" || bm_fail "the current list changed"
 cmp "$BM_DIR/andoffs.bnm" "$BM_WORK/andoffs.before" || bm_fail "the previous list changed"
-bm_expect "│ 40        │"
+bm_wait_for "│ 40        │"  # drawn again where the progress window stood
 
 bm_type 'print 8'
 bm_keys Enter

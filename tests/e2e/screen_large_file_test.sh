@@ -13,10 +13,16 @@ truncate -s "$size" "$big"
 printf 'Z' | dd of="$big" bs=1 seek=$((size - 1)) conv=notrunc status=none
 printf 'qz' | dd of="$big" bs=1 seek=$((0x5000003)) conv=notrunc status=none
 
-# An entry of the Window menu, by its hot key.
-window_menu() { bm_alt w; bm_keys "$1"; sleep 0.3; }
-# The dump row at OFFSET is on the top line of the view.
-top_row() { bm_wait_for "│$(bm_hex_row "$1" "$2")"; }
+# The dump row at OFFSET is on the top line of the view: the first dump row
+# on the screen. (Waiting for it anywhere would pass at once when it was in
+# the view already, and the next key or wheel notch would follow before
+# this one was taken.)
+top_row() { bm_wait_until "the row at $1 is on top" first_row_is "│$(bm_hex_row "$1" "$2")"; }
+first_row_is() {
+  local screen
+  screen=$(bm_screen) || return 1
+  [ "$(grep -m 1 -oE '│[0-9a-f]{8}: [^│]*│' <<<"$screen")" = "$1" ]
+}
 # A wheel notch (64 up, 65 down) over the view's top row, which starts at
 # offset $2.
 wheel() {
@@ -29,6 +35,7 @@ wheel() {
 bm_start big.bin
 bm_wait_for "1 big.bin"
 bm_alt 1
+bm_wait_active "1 big.bin"
 bm_keys End
 # (size - 1) / 7 = 14979657 rows before the last, which starts at the last byte.
 top_row $((size - 1)) "5a .. .. .. .. .. .."
@@ -49,13 +56,11 @@ wheel 64 35
 top_row 14 "00 00 00 00 00 00 00"
 
 # Go to on the hit: its row on top, "71" and "q" in reverse video.
-window_menu i
-bm_wait_active "Command line"
+bm_window_menu "Command line" i
 bm_type 'search 1 0x7a71'
 bm_keys Enter
 bm_wait_for "│ 83886083"
-window_menu f
-bm_wait_active "Offsets"
+bm_window_menu "Offsets" f
 bm_keys Enter
 top_row $((0x5000002)) "00 71 7a 00 00 00 00"
 marked() {

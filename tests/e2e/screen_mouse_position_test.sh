@@ -39,12 +39,11 @@ bm_type "$long_line"
 bm_click 25 22
 expect_notice_near 25 22
 
-# In the console log (screen row 9); the keyboard goes back to the line.
+# In the console log (screen row 9), which takes the click and leaves the
+# keyboard in the line. The line is typed at once: an Alt key read together
+# with a mouse report is lost, and nothing on the screen tells that the
+# click was taken.
 bm_click 60 9
-sleep 0.3
-bm_alt w
-bm_keys i
-bm_wait_active "Command line"
 bm_type "$long_line"
 bm_keys Enter
 expect_notice_near 60 9

@@ -15,11 +15,36 @@ answers() {
   bm_type "print $1"
   bm_keys Enter F8
   bm_wait_for "> print $1"
-  bm_alt w
-  bm_keys i
-  bm_wait_active "Command line"
+  bm_window_menu "Command line" i
 }
-layout() { bm_keys C-l; sleep 0.5; bm_screen; }
+# The screen once Ctrl-L has redrawn it: two reads in a row agree.
+layout() {
+  local end=$((SECONDS + BM_TIMEOUT)) last="" now
+  bm_keys C-l
+  sleep 0.3
+  now=$(bm_screen)
+  until [ "$now" = "$last" ]; do
+    [ $SECONDS -le $end ] || bm_fail "the screen does not settle"
+    sleep 0.3
+    last=$now
+    now=$(bm_screen)
+  done
+  printf '%s\n' "$now"
+}
+# expect_layout WHAT: the screen, redrawn, is the one saved in $before.
+expect_layout() {
+  local end=$((SECONDS + BM_TIMEOUT)) after
+  bm_keys C-l
+  after=$(bm_screen)
+  until [ "$after" = "$before" ]; do
+    if [ $SECONDS -gt $end ]; then
+      diff <(echo "$before") <(echo "$after") >&2
+      bm_fail "the layout changed after $1"
+    fi
+    sleep 0.2
+    after=$(bm_screen)
+  done
+}
 
 bm_start small.bin
 bm_wait_for "1 small.bin"
@@ -34,16 +59,14 @@ bm_expect_idle "$pid"
 bm_tmux resize-window -t bm -x 80 -y 50
 bm_wait_cells 50 2 11 "Alt-X Exit"
 bm_expect_idle "$pid"
-after=$(layout)
-[ "$after" = "$before" ] || { diff <(echo "$before") <(echo "$after") >&2; bm_fail "the layout changed after 80x6 and back"; }
+expect_layout "80x6 and back"
 
 # A shrink to 40x10 squeezes every window; growing back restores them.
 bm_tmux resize-window -t bm -x 40 -y 10
 sleep 0.5
 bm_tmux resize-window -t bm -x 80 -y 50
 bm_wait_cells 50 2 11 "Alt-X Exit"
-after=$(layout)
-[ "$after" = "$before" ] || { diff <(echo "$before") <(echo "$after") >&2; bm_fail "the layout changed after 40x10 and back"; }
+expect_layout "40x10 and back"
 answers 1
 
 # A single cell, twice (damage done at 1x1 shows at the next resize), then
@@ -56,8 +79,7 @@ for size in "1 1" "80 50" "1 1" "80 50" "80 1" "80 50" "1 50" "80 50"; do
 done
 bm_wait_cells 50 2 11 "Alt-X Exit"
 bm_expect_idle "$pid"
-after=$(layout)
-[ "$after" = "$before" ] || { diff <(echo "$before") <(echo "$after") >&2; bm_fail "the layout changed after 1x1 and back"; }
+expect_layout "1x1 and back"
 answers 2
 
 # Storms of 50 quick resizes, through the smallest sizes.

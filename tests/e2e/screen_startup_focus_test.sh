@@ -11,8 +11,8 @@ bm_settings "StartUpConsoleInput = no"
 bm_start a.bin b.bin
 bm_wait_for "2 b.bin"
 bm_wait_active "2 b.bin"
-bm_keys Down  # the keys reach its view
-bm_wait_for "│$(bm_hex_row 7 "68 69 6a 6b 6c 6d 6e" "hijklmn")"
+bm_keys Down  # the keys reach its view: the second row comes to the top
+bm_wait_for "│$(bm_hex_row 7 "68 69 6a 6b 6c 6d 6e" "hijklmn")   ▲"
 bm_keys M-x
 bm_wait_exit 0
 

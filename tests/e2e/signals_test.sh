@@ -28,9 +28,12 @@ program_pid() {
 }
 
 mkdir "$BM_DIR/bin"
+# Each run numbers its line: the terminal's normal screen keeps the lines
+# of the runs before.
 cat >"$BM_DIR/bin/xdg-open" <<'SCRIPT'
 #!/bin/sh
-echo "SLOW OPENER RUNNING"
+echo run >>"$BRENMARROW_DIR/opener-runs"
+echo "SLOW OPENER RUNNING $(wc -l <"$BRENMARROW_DIR/opener-runs")"
 exec sleep 600
 SCRIPT
 chmod +x "$BM_DIR/bin/xdg-open"
@@ -52,10 +55,12 @@ start_alone "PATH=$BM_DIR/bin:$PATH"
 bm_wait_for "Brenmarrow v0.23 beta"
 bm_wait_active "Command line"
 prog=$(program_pid)
+run=0
 for key in C-c 'C-\'; do
+  run=$((run + 1))
   bm_type "web"
   bm_keys Enter
-  bm_wait_for "SLOW OPENER RUNNING"
+  bm_wait_for "SLOW OPENER RUNNING $run"
   bm_keys "$key"
   bm_wait_for "≡  File  Commands  Window"
 done

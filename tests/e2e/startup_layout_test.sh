@@ -29,12 +29,15 @@ bm_keys S-F6   # the output window comes before the focused input window
 bm_wait_active "Console"
 bm_keys F5
 bm_wait_for "Console                                   ♦"
-for r in $(seq 4 33); do
-  [ -z "$(bm_row "$r" | tr -d '│▲▼ ')" ] || bm_fail "log row $((r - 3)) is not empty"
-done
 row_has 34 "[...]"
 row_has 35 "Brenmarrow v0.23 beta"
 row_has 39 "[...]"
+# The rows are drawn from the top: once the zoomed window's bottom edge
+# shows, the rows above it are all there.
+row_has 49 "└"
+for r in $(seq 4 33); do
+  [ -z "$(bm_row "$r" | tr -d '│▲▼ ')" ] || bm_fail "log row $((r - 3)) is not empty"
+done
 [ -z "$(bm_row 40 | tr -d '│▲▼ ')" ] || bm_fail "the log has more than 36 lines"
 bm_keys F5
 bm_wait_gone "♦"

@@ -46,7 +46,7 @@ bm_tmux resize-window -t bm -x 100 -y 50
 bm_wait_cells 50 2 11 "Alt-X Exit"
 bm_keys C-l
 frames_within 60 19
-bm_expect "─┐"  # not only squeezed: the frames reach past column 45 again
+bm_wait_for "─┐"  # not only squeezed: the frames reach past column 45 again
 each_window_reachable
 bm_keys M-x
 bm_wait_exit 0

@@ -14,8 +14,10 @@ bm_wait_for "long: 321 == 0x00000141  char: 65 == 'A'"
 # The echo comes right before the result.
 bm_screen | grep -A1 -F "> print 0x141" | grep -qF "long: 321 == 0x00000141  char: 65 == 'A'" \
   || bm_fail "the result does not follow the echo"
-# The line is empty again: the input window's line row holds only the history button.
-[ -z "$(bm_cells 20 3 46 | tr -d ' ')" ] || bm_fail "the input line was not emptied"
+# The line is empty again: the input window's line row holds only the
+# history button. That row is drawn after the log's rows.
+line_empty() { [ -z "$(bm_cells 20 3 46 | tr -d ' ')" ]; }
+bm_wait_until "the input line is emptied" line_empty
 
 bm_type "print 'z"
 bm_keys Enter

@@ -10,15 +10,7 @@ bm_wait_active "Command line"
 
 # Back to the command line, however the windows stand (a file window opens
 # at a random place and may cover any part of the screen).
-command_line() {
-  local tries
-  for tries in 1 2 3 4 5 6 7 8; do
-    bm_is_active "Command line" && return 0
-    bm_keys F6
-    sleep 0.2
-  done
-  bm_wait_active "Command line"
-}
+command_line() { bm_window_menu "Command line" i; }
 
 bm_type "search 1 1234"
 bm_keys Enter

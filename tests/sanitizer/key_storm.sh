@@ -81,11 +81,11 @@ sleep 1
 bm_keys F7
 wait_or_end "Data size"
 bm_keys Escape
-sleep 0.5
+bm_wait_gone "Data size"  # an Esc read together with the next key could join it
 bm_keys S-F4
 wait_or_end "Data size"
 bm_keys Escape
-sleep 0.5
+bm_wait_gone "Data size"
 running || ended
 
 # send_batch LINE...: one tmux call for each run of key names and each run
@@ -127,14 +127,16 @@ for seed in $seeds; do
 done
 
 # Leave every dialog and menu, then quit the normal way so that the leak
-# check at exit runs.
-if running; then
+# check at exit runs. On a busy machine an Esc can be read together with
+# the key after it and the two taken for one: so the whole is tried again.
+for _ in 1 2 3; do
+  running || break
   for _ in 1 2 3 4 5 6; do bm_keys Escape; sleep 0.4; done
   bm_keys M-x
-  end=$((SECONDS + 60))
+  end=$((SECONDS + 20))
   while running && [ $SECONDS -le $end ]; do sleep 0.2; done
-  running && bm_fail "the program did not quit after the storm"
-fi
+done
+running && bm_fail "the program did not quit after the storm"
 ended
 # A storm that mostly hit a program starting up again tested little.
 [ "$runs" -le $((sent / 100 + 2)) ] || bm_fail "the program was restarted $runs times for $sent keys"
