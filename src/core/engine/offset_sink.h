@@ -76,9 +76,9 @@ constexpr int candidateBatch = 8192;
 constexpr size_t hitBatch = 65536;
 
 // A narrowing scan reports progress after this many bytes of the range or
-// this many batches of candidates, whichever comes first.
+// this many candidates, whichever comes first.
 constexpr int64_t candidateSliceBytes = 1 << 20;
-constexpr int candidateSliceBatches = 16;
+constexpr int candidateSliceCount = 16384;
 
 // Calls visitBatch(cands, count) with the candidates of sink in [start,
 // end) that lie a multiple of step away from start, batch by batch,
@@ -91,7 +91,7 @@ bool forEachCandidateBatch(OffsetSink& sink, int64_t start, int64_t end, int32_t
   std::unique_ptr<int32_t[]> filtered;  // made for the first batch that needs filtering
   const int64_t total = (end - start + step - 1) / step;
   int64_t reportedAt = start;
-  int batches = 0;
+  int sinceReport = 0;  // candidates taken since the last report
   StepAligner aligner(start, step);
   for (int64_t p = start; p < end;) {
     const CandidateRun got = sink.candidates(static_cast<int32_t>(p), candidateBatch);
@@ -124,8 +124,9 @@ bool forEachCandidateBatch(OffsetSink& sink, int64_t start, int64_t end, int32_t
     }
     if (kept > 0 && !visitBatch(visited, kept)) return true;
     p = next;
-    if (++batches >= candidateSliceBatches || p - reportedAt >= candidateSliceBytes) {
-      batches = 0;
+    sinceReport += count;
+    if (sinceReport >= candidateSliceCount || p - reportedAt >= candidateSliceBytes) {
+      sinceReport = 0;
       reportedAt = p;
       if (!sink.sliceDone((p - start + step - 1) / step, total)) return false;
     }
