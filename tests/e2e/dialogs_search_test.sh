@@ -6,13 +6,7 @@
 . "$(dirname "$0")/lib.sh"
 bm_setup
 # 2000 bytes of '.', with 'd' (100) at 35 and at 1500, and "dd" nowhere else.
-python3 - "$BM_WORK/game.sav" <<'PY'
-import sys
-data = bytearray(b"." * 2000)
-data[35] = 100
-data[1500] = 100
-open(sys.argv[1], "wb").write(data)
-PY
+bm_filled_save game.sav 2000 . 35 d 1500 d
 
 bm_start game.sav
 bm_wait_for "1 game.sav"

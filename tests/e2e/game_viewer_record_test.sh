@@ -8,13 +8,7 @@ bm_setup
 games_window() { bm_window_menu "Game viewer" Up Enter; }
 expect_table() { bm_wait_file "$BM_DIR/dudiza_d.ini" "$@"; }
 # "qz" at 35 and at 1500.
-python3 - "$BM_WORK/game.sav" <<'PY'
-import sys
-data = bytearray(b"." * 2000)
-data[1500:1502] = b"qz"
-data[35:37] = b"qz"
-open(sys.argv[1], "wb").write(data)
-PY
+bm_filled_save game.sav 2000 . 1500 qz 35 qz
 printf '%s\n' '[Game A]' 'Gold = 1234' > "$BM_DIR/dudiza_d.ini"
 
 bm_start game.sav

@@ -60,6 +60,19 @@ print(struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, bytes(4)))[0])' "$tty
   done
 }
 
+# bm_filled_save NAME SIZE FILL [OFFSET TEXT]...: writes $BM_WORK/NAME, SIZE
+# bytes of the character FILL with each ASCII TEXT placed at its OFFSET.
+bm_filled_save() {
+  python3 - "$BM_WORK/$1" "${@:2}" <<'PY'
+import sys
+path, size, fill, placed = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4:]
+data = bytearray(fill.encode() * size)
+for offset, text in zip(placed[0::2], placed[1::2]):
+    data[int(offset):int(offset) + len(text)] = text.encode()
+open(path, "wb").write(data)
+PY
+}
+
 # bm_wait_file FILE LINE...: waits until FILE holds exactly these lines, each
 # ended by a line feed.
 bm_wait_file() {

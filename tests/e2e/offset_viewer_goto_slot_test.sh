@@ -8,14 +8,8 @@
 bm_setup
 # Slot 1 holds '-' only; slot 2 holds '.' with "DCBA" (0x41424344 stored
 # little-endian) at 1500, in the row of 7 bytes at 1498 (0x5da).
-python3 - "$BM_WORK" <<'PY'
-import sys
-folder = sys.argv[1]
-open(folder + "/a.bin", "wb").write(b"-" * 2000)
-data = bytearray(b"." * 2000)
-data[1500:1504] = b"DCBA"
-open(folder + "/b.bin", "wb").write(data)
-PY
+bm_filled_save a.bin 2000 -
+bm_filled_save b.bin 2000 . 1500 DCBA
 
 bm_start a.bin b.bin
 bm_wait_for "2 b.bin"

@@ -5,13 +5,7 @@
 . "$(dirname "$0")/lib.sh"
 bm_setup
 search() { bm_window_menu "Command line" i; bm_type "$1"; bm_keys Enter; }
-python3 - "$BM_WORK/game.sav" <<'PY'
-import sys
-data = bytearray(b"." * 2000)
-for off, text in ((35, b"qz"), (1500, b"qz"), (100, b"ab"), (200, b"ac")):
-    data[off:off + 2] = text
-open(sys.argv[1], "wb").write(data)
-PY
+bm_filled_save game.sav 2000 . 35 qz 1500 qz 100 ab 200 ac
 bm_start game.sav
 bm_wait_for "1 game.sav"
 

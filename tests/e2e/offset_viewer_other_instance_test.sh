@@ -4,13 +4,7 @@
 . "$(dirname "$0")/lib.sh"
 bm_setup
 BATCH="$(dirname "$BRENMARROW_BIN")/brenmarrow-batch"
-python3 - "$BM_WORK/game.sav" <<'PY'
-import sys
-data = bytearray(b"." * 2000)
-for off, text in ((35, b"qz"), (1500, b"qz"), (700, b"ab")):
-    data[off:off + 2] = text
-open(sys.argv[1], "wb").write(data)
-PY
+bm_filled_save game.sav 2000 . 35 qz 1500 qz 700 ab
 bm_start game.sav
 bm_wait_for "1 game.sav"
 bm_type 'search 1 0x7a71'

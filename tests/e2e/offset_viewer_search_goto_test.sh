@@ -7,13 +7,7 @@
 bm_setup
 # 2000 bytes of '.', with "qz" at 1500 and at 35: rows of 7 bytes put 1500
 # in the row at 1498 (0x5da) and 35 in the row at 35 (0x23).
-python3 - "$BM_WORK/game.sav" <<'PY'
-import sys
-data = bytearray(b"." * 2000)
-data[1500:1502] = b"qz"
-data[35:37] = b"qz"
-open(sys.argv[1], "wb").write(data)
-PY
+bm_filled_save game.sav 2000 . 1500 qz 35 qz
 
 bm_start game.sav
 bm_wait_for "1 game.sav"
