@@ -9,6 +9,11 @@ bm_setup
 printf 'ABCDEFGHIJKLMNOP' > "$BM_WORK/small.bin"
 printf '%s\n' '[Game A]' 'Gold = 1234' > "$BM_DIR/dudiza_d.ini"
 
+# Back to the full 80x50 terminal, once its status line is drawn again.
+full_size() {
+  bm_tmux resize-window -t bm -x 80 -y 50
+  bm_wait_cells 50 2 11 "Alt-X Exit"
+}
 # Answers a typed command: its echo shows in the console output (F8 brings
 # it to the front), and the keyboard goes back to the command line.
 answers() {
@@ -56,16 +61,14 @@ before=$(layout)
 bm_tmux resize-window -t bm -x 80 -y 6
 sleep 0.5
 bm_expect_idle "$pid"
-bm_tmux resize-window -t bm -x 80 -y 50
-bm_wait_cells 50 2 11 "Alt-X Exit"
+full_size
 bm_expect_idle "$pid"
 expect_layout "80x6 and back"
 
 # A shrink to 40x10 squeezes every window; growing back restores them.
 bm_tmux resize-window -t bm -x 40 -y 10
 sleep 0.5
-bm_tmux resize-window -t bm -x 80 -y 50
-bm_wait_cells 50 2 11 "Alt-X Exit"
+full_size
 expect_layout "40x10 and back"
 answers 1
 
@@ -90,8 +93,7 @@ for round in 1 2; do
   bm_tmux resize-window -t bm -x 1 -y 1
   sleep 0.3
   bm_expect_idle "$pid"
-  bm_tmux resize-window -t bm -x 80 -y 50
-  bm_wait_cells 50 2 11 "Alt-X Exit"
+  full_size
   answers "$((round + 2))"
 done
 bm_expect_idle "$pid"
@@ -109,8 +111,7 @@ start_small_then_grow() {
   sleep 1
   pid=$(bm_program_pid)
   bm_expect_idle "$pid"
-  bm_tmux resize-window -t bm -x 80 -y 50
-  bm_wait_cells 50 2 11 "Alt-X Exit"
+  full_size
   bm_type "$3"
   bm_keys Enter F8
   sleep 0.3
