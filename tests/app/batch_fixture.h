@@ -12,6 +12,7 @@
 
 #include "core/interpreter_fixture.h"
 #include "core/support/out_str.h"
+#include "support/logged_text.h"
 #include "support/temp_dir.h"
 #include "core/support/texts.h"
 
@@ -22,10 +23,6 @@ using Offsets = std::vector<int32_t>;
 inline const std::string farewell = "Thank you for using Brenmarrow.\n";
 
 inline std::string text(int no) { return lngText(no); }
-template <class... Args>
-inline std::string textf(int no, const Args&... args) {
-  return XStr::format(lngStr(no), args...).c_str();
-}
 
 struct BatchResult {
   int status;

@@ -19,22 +19,20 @@
 #include "core/fake_frontend.h"
 #include "core/support/out_str.h"
 #include "core/support/texts.h"
+#include "support/logged_text.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace brenmarrow {
 namespace {
 
+using test::textf;
+
 namespace fs = std::filesystem;
 using test::listRecords;
 using test::readFile;
 using test::writeFile;
 using Offsets = std::vector<int32_t>;
-
-template <class... Args>
-std::string textf(int no, const Args&... args) {
-  return XStr::format(lngStr(no), args...).c_str();
-}
 
 // A temporary program directory in memory where the system has one: these
 // tests are about which bytes end up where, and the flushes of long lists

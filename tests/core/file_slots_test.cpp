@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,34 +13,15 @@
 #include "core/fake_frontend.h"
 #include "core/gzip_save.h"
 #include "core/support/texts.h"
+#include "support/logged_text.h"
 #include "support/file_bytes.h"
+#include "support/gzip_files.h"
 #include "support/temp_dir.h"
 
 namespace brenmarrow {
 namespace {
 
-template <class... Args>
-std::string textf(int no, const Args&... args) {
-  return XStr::format(lngStr(no), args...).c_str();
-}
-
-// A gzip file of bytes, as a game writes it.
-void writeGzip(const std::string& path, const std::string& bytes) {
-  gzFile out = gzopen(path.c_str(), "wb");
-  ASSERT_NE(out, nullptr);
-  ASSERT_EQ(gzwrite(out, bytes.data(), static_cast<unsigned>(bytes.size())), static_cast<int>(bytes.size()));
-  gzclose(out);
-}
-
-std::string gunzip(const std::string& path) {
-  std::string out;
-  gzFile in = gzopen(path.c_str(), "rb");
-  char buffer[4096];
-  int got;
-  while ((got = gzread(in, buffer, sizeof buffer)) > 0) out.append(buffer, got);
-  gzclose(in);
-  return out;
-}
+using test::textf;
 
 std::string bytesOf(HexFile& f) {
   std::string out(f.fileLen, '\0');
@@ -114,7 +94,7 @@ TEST_F(FileSlotsTest, AFileTooLargeIsReportedAndNotOpened) {
 TEST_F(FileSlotsTest, AGzipSaveOpensDecompressedWhateverItsName) {
   std::string plain = "gold 1234 and more gold 1234";
   std::string path = dir.file("SAVEGAME");
-  writeGzip(path, plain);
+  test::writeGzip(path, plain);
   const long packed = static_cast<long>(std::filesystem::file_size(path));
   HexFile* f = open(path);
   ASSERT_TRUE(f->decompressed());
@@ -124,7 +104,7 @@ TEST_F(FileSlotsTest, AGzipSaveOpensDecompressedWhateverItsName) {
 
 TEST_F(FileSlotsTest, ADamagedGzipOpensAsRawBytes) {
   std::string path = dir.file("broken.gz");
-  writeGzip(path, std::string(1000, 'x'));
+  test::writeGzip(path, std::string(1000, 'x'));
   std::string bytes = test::readFile(path);
   bytes.resize(bytes.size() / 2);  // cut short, as by a full disk
   test::writeFile(path, bytes);
@@ -137,13 +117,13 @@ TEST_F(FileSlotsTest, ADamagedGzipOpensAsRawBytes) {
 
 TEST_F(FileSlotsTest, WrittenBackCompressedTheWholeFileIsReplaced) {
   std::string path = dir.file("save");
-  writeGzip(path, "abcdef");
+  test::writeGzip(path, "abcdef");
   std::filesystem::permissions(path, std::filesystem::perms(0640));
   HexFile* f = open(path);
   ASSERT_TRUE(f->write("XY", 2, 2));
   XStr why;
   ASSERT_TRUE(writeCompressed(path.c_str(), f->descriptor(), f->fileLen, why)) << why.c_str();
-  EXPECT_EQ(gunzip(path), "abXYef");
+  EXPECT_EQ(test::gunzipped(path), "abXYef");
   EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
 }
 

@@ -17,12 +17,15 @@
 #include "core/list_files.h"
 #include "core/list_info_file.h"
 #include "core/support/texts.h"
+#include "support/logged_text.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace brenmarrow {
 namespace {
+
+using test::textf;
 
 namespace fs = std::filesystem;
 using Offsets = std::vector<int32_t>;
@@ -37,11 +40,6 @@ class ViewSpy : public OffsetListView {
   bool attached = false;
   int attaches = 0;
 };
-
-template <class... Args>
-std::string textf(int no, const Args&... args) {
-  return XStr::format(lngStr(no), args...).c_str();
-}
 
 class OffsetRecorderTest : public ::testing::Test {
  protected:

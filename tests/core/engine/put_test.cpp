@@ -3,7 +3,6 @@
 #include "core/engine/put.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <filesystem>
 #include <string>
@@ -12,26 +11,15 @@
 #include "core/data_value.h"
 #include "core/interpreter_fixture.h"
 #include "core/support/texts.h"
+#include "support/gzip_files.h"
+#include "support/logged_text.h"
 
 namespace brenmarrow {
 namespace {
 
+using test::textf;
+
 using Lines = std::vector<std::string>;
-
-template <class... Args>
-std::string textf(int no, const Args&... args) {
-  return XStr::format(lngStr(no), args...).c_str();
-}
-
-std::string gunzipped(const std::string& path) {
-  std::string bytes;
-  gzFile in = gzopen(path.c_str(), "rb");
-  char buffer[256];
-  int got;
-  while (in && (got = gzread(in, buffer, sizeof buffer)) > 0) bytes.append(buffer, got);
-  if (in) gzclose(in);
-  return bytes;
-}
 
 bool contains(const Lines& lines, const std::string& line) {
   for (const std::string& l : lines)
@@ -281,10 +269,7 @@ TEST_F(PutCommandTest, UndoRefusesAFileChangedOnDiskSinceThePut) {
 
 TEST_F(PutCommandTest, AGzipSaveIsWrittenBackCompressedAndEverySlotOnItFollows) {
   const std::string gz = dir.file("SAVE");
-  gzFile out = gzopen(gz.c_str(), "wb");
-  ASSERT_NE(out, nullptr);
-  gzwrite(out, "abcdefgh", 8);
-  gzclose(out);
+  test::writeGzip(gz, "abcdefgh");
   frontend.openInto(2, gz);
   frontend.openInto(3, gz);
   ASSERT_TRUE(frontend.fileOf(2)->decompressed());
@@ -292,22 +277,19 @@ TEST_F(PutCommandTest, AGzipSaveIsWrittenBackCompressedAndEverySlotOnItFollows) 
   frontend.fileOf(3)->read(&byte, 1, 1);  // fills its cache with the old bytes
   Lines lines = run("put 2 1 0x5a");
   EXPECT_EQ(lines.back(), textf(txt::putWritten, 1L, 1L, 1L, XStr(gz.c_str())));
-  EXPECT_EQ(gunzipped(gz), "aZcdefgh");
+  EXPECT_EQ(test::gunzipped(gz), "aZcdefgh");
   frontend.fileOf(3)->read(&byte, 1, 1);
   EXPECT_EQ(byte, 'Z');
   EXPECT_TRUE(frontend.fileOf(3)->decompressed());
   run("undo 3");
-  EXPECT_EQ(gunzipped(gz), "abcdefgh");
+  EXPECT_EQ(test::gunzipped(gz), "abcdefgh");
   frontend.fileOf(2)->read(&byte, 1, 1);
   EXPECT_EQ(byte, 'b');
 }
 
 TEST_F(PutCommandTest, AGzipSaveThatCannotBeReplacedKeepsItsBytesEverywhere) {
   const std::string gz = dir.file("real.gz");
-  gzFile out = gzopen(gz.c_str(), "wb");
-  ASSERT_NE(out, nullptr);
-  gzwrite(out, "abcdefgh", 8);
-  gzclose(out);
+  test::writeGzip(gz, "abcdefgh");
   const std::string link = dir.file("link.gz");
   std::filesystem::create_symlink(gz, link);  // never replaced through a link
   const std::string before = test::readFile(gz);
