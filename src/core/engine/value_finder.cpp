@@ -61,7 +61,6 @@ __attribute__((target("avx2"))) int64_t filterPairsAvx2(const uint8_t* data, int
   }
   return i;
 }
-
 #endif
 
 }  // namespace

@@ -32,14 +32,6 @@ class ValueFinder {
     if (n > 8) return matchesAt(at);
     return standsAt(at, head, headMask);
   }
-  // The same for a value of up to 8 bytes whose head and mask a loop keeps
-  // in registers.
-  static bool standsAt(const uint8_t* at, uint64_t head, uint64_t mask) {
-    uint64_t v;
-    std::memcpy(&v, at, 8);
-    return (v & mask) == head;
-  }
-  bool fitsInHead() const { return n <= 8; }
 
   // Of the candidates cands[0..count), ascending and none below first, the
   // ones at which the pattern stands, written to out in order; base holds
@@ -47,10 +39,15 @@ class ValueFinder {
   // the last candidate's value. out has room for count entries. Returns
   // how many it kept.
   size_t keepStanding(const uint8_t* base, int32_t first, const int32_t* cands, int count, int32_t* out) const;
-  uint64_t headBits() const { return head; }
-  uint64_t headMaskBits() const { return headMask; }
 
  private:
+  // standsAt for a value of up to 8 bytes whose head and mask a loop keeps
+  // in registers.
+  static bool standsAt(const uint8_t* at, uint64_t head, uint64_t mask) {
+    uint64_t v;
+    std::memcpy(&v, at, 8);
+    return (v & mask) == head;
+  }
   size_t findDense(const uint8_t* data, int64_t positions, int64_t from, int32_t step, int64_t base, int32_t* out) const;
   // Stops at the first point where the dense loop would do better and
   // leaves in resumeAt the index to go on from (positions when done).
