@@ -194,5 +194,23 @@ constexpr int putLineHasNoOffset = 304;     // log
 constexpr int putValueNotAnOffset = 305;    // log: the value
 constexpr int lineNotEditable = 306;        // message
 
+// 330 to 399: general (kept free)
+
+// 400 to 449: puts, backups, restore, saves behind layers, checksums
+
+// 450 to 499: offset lists, slots, language texts, game table, list command
+
+// 500 to 549: value kinds: 8-byte, floats, ranges, texts, hints
+
+// 550 to 599: snapshots, following moved data, diff
+
+// 600 to 649: screen, help window, game viewer requests
+
+// 650 to 669: scan speed
+
+// 670 to 699: program information, packaging, colours
+
+// 700 to 719: slots and seams
+
 }  // namespace txt
 }  // namespace brenmarrow
