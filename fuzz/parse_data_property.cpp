@@ -15,7 +15,7 @@ namespace {
 constexpr size_t longestWord = 4000;
 
 std::string bytesOf(const DataValue& v) {
-  return v.length > 0 ? std::string(reinterpret_cast<const char*>(v.bytes), v.length) : std::string();
+  return std::string(v.bytes.begin(), v.bytes.end());
 }
 
 int hexDigit(char c) {
@@ -71,7 +71,7 @@ std::string checkSwappedAndResize(const DataValue& v, int16_t n) {
   DataValue s = swapped(v);
   std::string original = bytesOf(v);
   std::string expected = original;
-  if (v.length == 2 || v.length == 4) expected.assign(original.rbegin(), original.rend());
+  if (v.length() == 2 || v.length() == 4 || v.length() == 8) expected.assign(original.rbegin(), original.rend());
   if (bytesOf(s) != expected) return "swapped gives " + quoted(bytesOf(s)) + " for " + quoted(original);
   if (bytesOf(swapped(s)) != original) return "swapping twice changes " + quoted(original);
 
@@ -89,7 +89,7 @@ std::string checkParseData(const uint8_t* data, size_t size) {
   word.resize(std::strlen(word.c_str()));
   DataValue v = parseData(XStr(word.c_str()));
   std::string got = bytesOf(v);
-  if (v.length < 0) return "negative length for " + quoted(word);
+  if (v.length() < 0) return "negative length for " + quoted(word);
 
   std::string expected;
   bool comparable = true;
@@ -99,8 +99,8 @@ std::string checkParseData(const uint8_t* data, size_t size) {
     expected = referenceQuotedText(word.c_str() + 1);
   else
     comparable = referenceNumber(word, expected);
-  if (!comparable && v.length != 1 && v.length != 2 && v.length != 4)
-    return "a number word gives " + std::to_string(v.length) + " bytes: " + quoted(word);
+  if (!comparable && v.length() != 1 && v.length() != 2 && v.length() != 4)
+    return "a number word gives " + std::to_string(v.length()) + " bytes: " + quoted(word);
   if (comparable && got != expected)
     return "the word " + quoted(word) + " gives " + quoted(got) + " instead of " + quoted(expected);
 

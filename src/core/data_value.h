@@ -3,31 +3,22 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/support/xstr.h"
 
 namespace brenmarrow {
 
-class DataValue {
- public:
-  DataValue();
-  ~DataValue();
-  DataValue(const DataValue& o);
-  DataValue(DataValue&& o) noexcept;
-  DataValue& operator=(const DataValue& o);
-  DataValue& operator=(DataValue&& o) noexcept;
-
-  // Invariant: bytes has room for at least max(4, length) bytes.
-  uint8_t* bytes;
-  int32_t length = 0;  // 0: the word gave no value
+struct DataValue {
+  // The bytes to look for or to write; none when the word gave no value.
+  std::vector<uint8_t> bytes;
   // A number word (not a quoted text), and its value.
   bool isNumber = false;
   int64_t number = 0;
-  // The word is a number outside -2147483648..4294967295 (length is 0).
+  // The word is a number outside -2147483648..4294967295 (it has no bytes).
   bool beyond32Bits = false;
 
- private:
-  void takeCopyOf(const DataValue& o);
+  int32_t length() const { return static_cast<int32_t>(bytes.size()); }
 };
 
 // A number word read by the rules of C's strtol with base 0: optional blanks
@@ -41,7 +32,7 @@ bool readNumberWord(const char* word, int64_t& value);
 DataValue parseData(const XStr& word);
 // The number fits n bytes, read as signed or as unsigned.
 bool fitsBytes(int64_t number, int n);
-// Bytes reversed for a length of 2 or 4; any other length is copied as is.
+// Bytes reversed for a length of 2, 4 or 8; any other length is copied as is.
 DataValue swapped(const DataValue& v);
 // Cuts bytes off the end, or pads the end to n (>= 1) bytes: a negative
 // number with 0xff bytes (its value stays), anything else with zero bytes.

@@ -8,6 +8,7 @@
 #include "core/hex_file.h"
 #include "core/support/out_str.h"
 #include "core/support/texts.h"
+#include "core/value_kinds.h"
 
 namespace brenmarrow {
 
@@ -142,9 +143,9 @@ bool Interpreter::parseOptions(int first) {
 
   o.optDataSize = optionValue("size", first, "0").asInt();
   if (o.optDataSize == 0) o.optDataSize = optionValue("dataSize", first, "").asInt();
-  if (o.optDataSize != 0 && o.optDataSize != 1 && o.optDataSize != 2 && o.optDataSize != 4) {
+  if (o.optDataSize != 0 && !integerKindOfWidth(o.optDataSize)) {
     log(lngStr(txt::badDataSize));
-    log(lngStr(txt::dataSizeHint));
+    logf(lngStr(txt::dataSizeChoicesHint), integerWidthsText());
     return false;
   }
 

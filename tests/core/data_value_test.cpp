@@ -12,7 +12,7 @@ namespace {
 std::string hexOf(const DataValue& v) {
   std::string out;
   char pair[4];
-  for (int32_t i = 0; i < v.length; ++i) {
+  for (int32_t i = 0; i < v.length(); ++i) {
     std::snprintf(pair, sizeof pair, i ? " %02X" : "%02X", v.bytes[i]);
     out += pair;
   }
@@ -141,7 +141,7 @@ TEST(DataValueTest, CopiesOwnTheirBytes) {
   EXPECT_EQ(hexOf(b), "6A 65 6C 6C 6F");
   EXPECT_EQ(hexOf(c), "6A 6F 6C 6C 6F");
   DataValue empty;
-  EXPECT_EQ(empty.length, 0);
+  EXPECT_EQ(empty.length(), 0);
 }
 
 }  // namespace

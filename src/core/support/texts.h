@@ -201,6 +201,7 @@ constexpr int lineNotEditable = 306;        // message
 // 450 to 499: offset lists, slots, language texts, game table, list command
 
 // 500 to 549: value kinds: 8-byte, floats, ranges, texts, hints
+constexpr int dataSizeChoicesHint = 500;
 
 // 550 to 599: snapshots, following moved data, diff
 

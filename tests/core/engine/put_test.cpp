@@ -151,7 +151,7 @@ TEST_F(PutCommandTest, NothingIsWrittenOnAFailure) {
       {"put 1 8 1", textf(txt::putPastEnd, 1L, 8L, 8L, 7L)},
       {"put 1 2147483647 5s", textf(txt::putPastEnd, 2L, 2147483647L, 8L, 7L)},
       {"put 1 0 5 step=0", textf(txt::badStep, XStr("0"))},
-      {"put 1 0 5 dataSize=3", lngText(txt::dataSizeHint)},
+      {"put 1 0 5 dataSize=3", "Use dataSize=1, 2, 4, or leave it out to take the size of the value."},
       {"put 0 0 5", "\"0\" is not a file number."},
   };
   for (const auto& c : cases) {

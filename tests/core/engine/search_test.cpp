@@ -198,7 +198,7 @@ TEST_F(SearchCommandTest, FailuresLeaveTheListsUntouched) {
       {"search 1 5 step=0", "Bad step \"0\": the step must be a number other than 0."},
       {"search 1 5 step=-1", "Bad step \"-1\": the step must be greater than 0."},
       {"search 1 5 step=x", "Bad step \"x\": the step must be a number other than 0."},
-      {"search 1 5 dataSize=3", lngText(txt::dataSizeHint)},
+      {"search 1 5 dataSize=3", "Use dataSize=1, 2, 4, or leave it out to take the size of the value."},
       {"search 1 xyz", "\"xyz\" gives no value to search for."},
       {"search 1", "\"\" gives no value to search for."},
       {"search 1 \"\"", "\"\"\"\" gives no value to search for."},
