@@ -51,7 +51,8 @@ std::string referenceQuotedText(const char* p) {
 }
 
 // The reference speaks only for numbers inside the signed 32-bit range;
-// false when the word's number lies outside it (its reading is free).
+// false when the word's number lies outside it (its reading is free). A
+// word with anything but one size letter after its number gives nothing.
 bool referenceNumber(const std::string& word, std::string& bytes) {
   const char* start = word.c_str();
   char* end = nullptr;
@@ -59,9 +60,12 @@ bool referenceNumber(const std::string& word, std::string& bytes) {
   long long value = std::strtoll(start, &end, 0);
   bytes.clear();
   if (end == start) return true;
+  // Whole or nothing: after the digits at most one size letter.
+  const std::string rest(end);
+  const char letter = rest.size() == 1 ? static_cast<char>(rest[0] | 0x20) : 0;
+  if (!rest.empty() && letter != 'l' && letter != 's' && letter != 'i') return true;
   if (errno == ERANGE || value < INT32_MIN || value > INT32_MAX) return false;
-  auto has = [&](char c) { return word.find(c) != std::string::npos || word.find(c - 'a' + 'A') != std::string::npos; };
-  int width = has('l') ? 4 : has('s') || has('i') ? 2 : value > 32767 ? 4 : value > 255 ? 2 : 1;
+  int width = letter == 'l' ? 4 : letter ? 2 : value > 32767 ? 4 : value > 255 ? 2 : 1;
   uint32_t pattern = static_cast<uint32_t>(value);
   for (int i = 0; i < width; ++i) bytes += static_cast<char>(pattern >> (8 * i));
   return true;

@@ -51,12 +51,9 @@ DataValue parseQuotedText(const char* text) {
   return v;
 }
 
-// The width a size letter of the word asks for, else the fewest of 1, 2
-// or 4 bytes that hold the value (above 32767 an automatic value takes 4
-// bytes, as a search has always read it).
-int numberWidth(const XStr& word, int64_t value) {
-  for (int i = 0; i < word.size(); ++i)
-    if (const ValueKind* kind = kindOfSizeLetter(word[i])) return kind->width;
+// The fewest of 1, 2 or 4 bytes that hold the value (above 32767 an
+// automatic value takes 4 bytes, as a search has always read it).
+int automaticWidth(int64_t value) {
   if (value > 32767) return 4;
   if (value > 255) return 2;
   return 1;
@@ -68,40 +65,52 @@ constexpr int64_t largest32 = 4294967295LL;
 DataValue parseNumberWord(const XStr& word) {
   DataValue v;
   int64_t value = 0;
-  if (!readNumberWord(word.c_str(), value)) return v;
+  const ValueKind* sized = nullptr;
+  const NumberReading reading = readNumberWord(word.c_str(), value, &sized);
+  if (reading == NumberReading::none) return v;
+  if (reading == NumberReading::malformed) {
+    v.malformed = true;
+    return v;
+  }
   v.isNumber = true;
   v.number = value;
   if (value < smallest32 || value > largest32) {
     v.beyond32Bits = true;
     return v;
   }
-  const int width = numberWidth(word, value);
+  const int width = sized ? sized->width : automaticWidth(value);
   for (int i = 0; i < width; ++i) v.bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i)));
   return v;
 }
 
 }  // namespace
 
-bool readNumberWord(const char* s, int64_t& value) {
+NumberReading readNumberWord(const char* s, int64_t& value, const ValueKind** sized) {
+  if (sized) *sized = nullptr;
   while (isBlank(*s)) ++s;
   bool negative = false;
   if (*s == '+' || *s == '-') negative = (*s++ == '-');
+  if (digitValue(*s) >= 10) return NumberReading::none;
   int base = 10;
-  if (s[0] == '0' && (s[1] == 'x' || s[1] == 'X') && digitValue(s[2]) < 16) {
+  if (s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
     base = 16;
     s += 2;
+    if (digitValue(*s) >= base) return NumberReading::malformed;  // "0x" with no digit
   } else if (s[0] == '0') {
     base = 8;
   }
-  if (digitValue(*s) >= base) return false;
   const uint64_t limit = static_cast<uint64_t>(INT64_MAX);
   uint64_t magnitude = 0;
   for (; digitValue(*s) < base; ++s) {
     uint64_t digit = static_cast<uint64_t>(digitValue(*s));
     magnitude = magnitude > (limit - digit) / base ? limit : magnitude * base + digit;
   }
+  const ValueKind* letter = *s ? kindOfSizeLetter(*s) : nullptr;
+  if (letter) ++s;
+  if (*s) return NumberReading::malformed;
+  if (sized) *sized = letter;
   value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
-  return true;
+  return NumberReading::whole;
 }
 
 DataValue parseData(const XStr& word) {
@@ -148,6 +157,12 @@ XStr hexBytes(const uint8_t* bytes, int32_t count) {
     text += digits[bytes[i] & 15];
   }
   return XStr(text.c_str());
+}
+
+bool refuseMalformed(const DataValue& v, const XStr& word, Frontend& frontend) {
+  if (!v.malformed) return false;
+  frontend.log(XStr::format(lngStr(txt::numberWordMalformed), word, sizeLettersText()));
+  return true;
 }
 
 bool refuseBeyond32Bits(const DataValue& v, const XStr& word, Frontend& frontend) {

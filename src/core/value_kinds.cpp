@@ -82,6 +82,16 @@ XStr integerWidthsText() {
   return text;
 }
 
+XStr sizeLettersText() {
+  XStr text;
+  for (const ValueKind& k : kinds)
+    for (const char* letter = k.sizeLetters; *letter; ++letter) {
+      if (!text.empty()) text += ", ";
+      text += XStr(*letter);
+    }
+  return text;
+}
+
 const char* valueClassName(ValueClass kind) {
   for (const ClassName& c : classNames)
     if (c.kind == kind) return c.name;

@@ -33,6 +33,8 @@ const ValueKind* kindOfSizeLetter(char letter);
 int valueKindIndex(ValueClass kind, int width);
 // The widths an integer takes, as the option messages list them: "1, 2, 4".
 XStr integerWidthsText();
+// The size letters, as messages list them: "s, i, l".
+XStr sizeLettersText();
 
 // The name of a kind in a list's info file ("integer", "float", "text"), and back;
 // false for a name no row has.

@@ -6,7 +6,7 @@ namespace brenmarrow {
 
 bool readDataWord(Interpreter& in, const XStr& word, int firstOption, const XStr& noValue, DataValue& v) {
   v = parseData(word);
-  if (refuseBeyond32Bits(v, word, in.frontend)) return false;
+  if (refuseMalformed(v, word, in.frontend) || refuseBeyond32Bits(v, word, in.frontend)) return false;
   if (v.length() == 0) {
     in.log(noValue);
     return false;

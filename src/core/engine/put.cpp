@@ -111,7 +111,7 @@ void putCommand(Interpreter& in, const CommandArgs& args) {
     return;
   }
   DataValue v;
-  if (!readDataWord(in, args.a[3], 3, XStr::format(lngStr(txt::putNoBytes), args.a[2]), v)) return;
+  if (!readDataWord(in, args.a[3], 4, XStr::format(lngStr(txt::putNoBytes), args.a[2]), v)) return;
   const Options& o = in.options;
   shapeForCommand(in, args.a[3], o.optDataSize != 0 ? o.optDataSize : listWidthFor(in.offsets, off, v.length()), v);
   in.logf(lngStr(txt::valueBytesUsed), static_cast<long>(v.length()), hexBytes(v.bytes.data(), v.length()));

@@ -202,6 +202,9 @@ constexpr int lineNotEditable = 306;        // message
 
 // 500 to 549: value kinds: 8-byte, floats, ranges, texts, hints
 constexpr int dataSizeChoicesHint = 500;
+constexpr int numberWordMalformed = 501;
+constexpr int unknownOption = 502;
+constexpr int optionOutOfRange = 503;
 
 // 550 to 599: snapshots, following moved data, diff
 
