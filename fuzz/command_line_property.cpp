@@ -57,10 +57,10 @@ bool asksForHelp(const XStr& word) {
 // options are refused.
 bool valueOfLine(Interpreter& in, int word, std::string& bytes) {
   DataValue v = parseData(in.words[word].toLower());
-  if (v.length == 0 || !in.parseOptions(3)) return false;
-  if (in.options.optDataSize != 0 && in.options.optDataSize != v.length) resize(v, in.options.optDataSize);
+  if (v.length() == 0 || !in.parseOptions(word + 1)) return false;
+  if (in.options.optDataSize != 0 && in.options.optDataSize != v.length()) resize(v, in.options.optDataSize);
   if (in.options.optMotorola) v = swapped(v);
-  bytes.assign(reinterpret_cast<const char*>(v.bytes), v.length);
+  bytes.assign(v.bytes.begin(), v.bytes.end());
   return true;
 }
 

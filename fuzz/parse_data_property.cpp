@@ -15,7 +15,7 @@ namespace {
 constexpr size_t longestWord = 4000;
 
 std::string bytesOf(const DataValue& v) {
-  return v.length > 0 ? std::string(reinterpret_cast<const char*>(v.bytes), v.length) : std::string();
+  return std::string(v.bytes.begin(), v.bytes.end());
 }
 
 int hexDigit(char c) {
@@ -51,7 +51,8 @@ std::string referenceQuotedText(const char* p) {
 }
 
 // The reference speaks only for numbers inside the signed 32-bit range;
-// false when the word's number lies outside it (its reading is free).
+// false when the word's number lies outside it (its reading is free). A
+// word with anything but one size letter after its number gives nothing.
 bool referenceNumber(const std::string& word, std::string& bytes) {
   const char* start = word.c_str();
   char* end = nullptr;
@@ -59,9 +60,12 @@ bool referenceNumber(const std::string& word, std::string& bytes) {
   long long value = std::strtoll(start, &end, 0);
   bytes.clear();
   if (end == start) return true;
+  // Whole or nothing: after the digits at most one size letter.
+  const std::string rest(end);
+  const char letter = rest.size() == 1 ? static_cast<char>(rest[0] | 0x20) : 0;
+  if (!rest.empty() && letter != 'l' && letter != 's' && letter != 'i') return true;
   if (errno == ERANGE || value < INT32_MIN || value > INT32_MAX) return false;
-  auto has = [&](char c) { return word.find(c) != std::string::npos || word.find(c - 'a' + 'A') != std::string::npos; };
-  int width = has('l') ? 4 : has('s') || has('i') ? 2 : value > 32767 ? 4 : value > 255 ? 2 : 1;
+  int width = letter == 'l' ? 4 : letter ? 2 : value > 32767 ? 4 : value > 255 ? 2 : 1;
   uint32_t pattern = static_cast<uint32_t>(value);
   for (int i = 0; i < width; ++i) bytes += static_cast<char>(pattern >> (8 * i));
   return true;
@@ -71,7 +75,7 @@ std::string checkSwappedAndResize(const DataValue& v, int16_t n) {
   DataValue s = swapped(v);
   std::string original = bytesOf(v);
   std::string expected = original;
-  if (v.length == 2 || v.length == 4) expected.assign(original.rbegin(), original.rend());
+  if (v.length() == 2 || v.length() == 4 || v.length() == 8) expected.assign(original.rbegin(), original.rend());
   if (bytesOf(s) != expected) return "swapped gives " + quoted(bytesOf(s)) + " for " + quoted(original);
   if (bytesOf(swapped(s)) != original) return "swapping twice changes " + quoted(original);
 
@@ -89,7 +93,7 @@ std::string checkParseData(const uint8_t* data, size_t size) {
   word.resize(std::strlen(word.c_str()));
   DataValue v = parseData(XStr(word.c_str()));
   std::string got = bytesOf(v);
-  if (v.length < 0) return "negative length for " + quoted(word);
+  if (v.length() < 0) return "negative length for " + quoted(word);
 
   std::string expected;
   bool comparable = true;
@@ -99,8 +103,8 @@ std::string checkParseData(const uint8_t* data, size_t size) {
     expected = referenceQuotedText(word.c_str() + 1);
   else
     comparable = referenceNumber(word, expected);
-  if (!comparable && v.length != 1 && v.length != 2 && v.length != 4)
-    return "a number word gives " + std::to_string(v.length) + " bytes: " + quoted(word);
+  if (!comparable && v.length() != 1 && v.length() != 2 && v.length() != 4)
+    return "a number word gives " + std::to_string(v.length()) + " bytes: " + quoted(word);
   if (comparable && got != expected)
     return "the word " + quoted(word) + " gives " + quoted(got) + " instead of " + quoted(expected);
 

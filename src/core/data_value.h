@@ -3,45 +3,46 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/support/xstr.h"
 
 namespace brenmarrow {
 
-class DataValue {
- public:
-  DataValue();
-  ~DataValue();
-  DataValue(const DataValue& o);
-  DataValue(DataValue&& o) noexcept;
-  DataValue& operator=(const DataValue& o);
-  DataValue& operator=(DataValue&& o) noexcept;
-
-  // Invariant: bytes has room for at least max(4, length) bytes.
-  uint8_t* bytes;
-  int32_t length = 0;  // 0: the word gave no value
+struct DataValue {
+  // The bytes to look for or to write; none when the word gave no value.
+  std::vector<uint8_t> bytes;
   // A number word (not a quoted text), and its value.
   bool isNumber = false;
   int64_t number = 0;
-  // The word is a number outside -2147483648..4294967295 (length is 0).
+  // The word is a number outside -2147483648..4294967295 (it has no bytes).
   bool beyond32Bits = false;
+  // The word starts as a number but does not end as one (no bytes).
+  bool malformed = false;
 
- private:
-  void takeCopyOf(const DataValue& o);
+  int32_t length() const { return static_cast<int32_t>(bytes.size()); }
 };
 
-// A number word read by the rules of C's strtol with base 0: optional blanks
-// and sign, then 0x for hexadecimal, a leading 0 for octal, else decimal,
-// stopping at the first character that cannot continue the number. Digits
-// beyond the 64-bit range saturate. False when no digit could be read.
-bool readNumberWord(const char* word, int64_t& value);
+// How a word reads as a number.
+enum class NumberReading { none, whole, malformed };
+
+struct ValueKind;
+
+// A number word: an optional sign, then 0x and hexadecimal digits, a
+// leading 0 and octal digits, or decimal digits, then at most one size
+// letter of the value kinds table, and nothing else. Digits beyond the
+// 64-bit range saturate. none when no digit follows the sign (the word is
+// no number at all), malformed when the word starts as a number but does
+// not end as one ("12abc", "0x", "08"). sized, when given, gets the row
+// of the size letter (null without one).
+NumberReading readNumberWord(const char* word, int64_t& value, const ValueKind** sized = nullptr);
 
 // The value of a data word; a number beyond 32 bits gives no bytes and sets
 // beyond32Bits.
 DataValue parseData(const XStr& word);
 // The number fits n bytes, read as signed or as unsigned.
 bool fitsBytes(int64_t number, int n);
-// Bytes reversed for a length of 2 or 4; any other length is copied as is.
+// Bytes reversed for a length of 2, 4 or 8; any other length is copied as is.
 DataValue swapped(const DataValue& v);
 // Cuts bytes off the end, or pads the end to n (>= 1) bytes: a negative
 // number with 0xff bytes (its value stays), anything else with zero bytes.
@@ -56,6 +57,9 @@ bool shapeValue(DataValue& v, int16_t dataSize, bool motorola);
 XStr hexBytes(const uint8_t* bytes, int32_t count);
 
 class Frontend;
+// Logs that word starts as a number but is none, naming the forms a number
+// takes; true when it was (the command then ends).
+bool refuseMalformed(const DataValue& v, const XStr& word, Frontend& frontend);
 // Logs that word is a number beyond 32 bits, which no command uses; true
 // when it was (the command then ends).
 bool refuseBeyond32Bits(const DataValue& v, const XStr& word, Frontend& frontend);

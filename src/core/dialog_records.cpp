@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/support/check.h"
+#include "core/value_kinds.h"
 
 namespace brenmarrow {
 
@@ -38,30 +39,13 @@ bool setField(char* dest, std::size_t size, const char* text) {
   return true;
 }
 
-const char* dataSizeWord(int index) {
-  switch (index) {
-    case 1:
-      return "dataSize=1 ";
-    case 2:
-      return "dataSize=2 ";
-    case 3:
-      return "dataSize=4 ";
-    default:
-      return "";
-  }
+XStr dataSizeWord(int index) {
+  if (index < 1 || index > valueKindCount()) return XStr();
+  return XStr(valueKindAt(index - 1).option) + " ";
 }
 
 uint16_t dataSizeIndexOfWidth(int width) {
-  switch (width) {
-    case 1:
-      return 1;
-    case 2:
-      return 2;
-    case 4:
-      return 3;
-    default:
-      return 0;
-  }
+  return static_cast<uint16_t>(valueKindIndex(ValueClass::integer, width) + 1);
 }
 
 // The step and range options that close search and compare lines.

@@ -20,10 +20,8 @@ constexpr uint16_t putOptMotorola = 1u << 0;
 constexpr uint16_t compareOptAnd = 1u << 0;
 constexpr uint16_t compareOptMotorola = 1u << 1;
 
-// Data size index: 0 leaves the size to the interpreter, 1..3 ask for
-// 1, 2 or 4 bytes.
-constexpr int dataSizeChoices = 4;
-
+// Data size index: 0 leaves the size to the interpreter, 1.. ask for the
+// rows of the value kinds table in order.
 // Offsets are typed as text of at most 11 characters, enough for any
 // 32-bit number ("-2147483648"), so an offset is never cut into another one.
 constexpr std::size_t offsetFieldSize = 12;
@@ -63,8 +61,8 @@ struct CompareRecord {
 // The put dialog's offset field holds at most this many characters.
 constexpr int putOffsetLength = static_cast<int>(sizeof(PutRecord::offset)) - 1;
 
-// The data size index of a list width in bytes (1, 2 or 4); 0 (the
-// interpreter's choice) for any other width, an unknown one included.
+// The data size index of an integer width in bytes; 0 (the interpreter's
+// choice) for a width no row has, an unknown one included.
 uint16_t dataSizeIndexOfWidth(int width);
 
 // The records of this run.
@@ -85,8 +83,9 @@ void setSlotField(char (&field)[N], int slot) {
   setField(field, N, XStr::format("%d", slot).c_str());
 }
 
-// "dataSize=1 ", "dataSize=2 ", "dataSize=4 " for index 1..3, else "".
-const char* dataSizeWord(int index);
+// The option words of data size index (its row's, then a blank); "" for
+// Auto and any index without a row.
+XStr dataSizeWord(int index);
 
 XStr composeSearch(const SearchRecord& r);
 XStr composePut(const PutRecord& r);

@@ -2,12 +2,14 @@
 // dispatch of a line to its command.
 #include "core/interpreter.h"
 
+#include "core/data_value.h"
 #include "core/engine/command_table.h"
 #include "core/file_slots.h"
 #include "core/frontend.h"
 #include "core/hex_file.h"
 #include "core/support/out_str.h"
 #include "core/support/texts.h"
+#include "core/value_kinds.h"
 
 namespace brenmarrow {
 
@@ -105,58 +107,115 @@ XStr Interpreter::optionValue(const XStr& key, int first, const XStr& def) const
 
 namespace {
 
-// A drift is a decimal number of 0 or more that fits an offset.
-bool readDrift(const XStr& word, int32_t& drift) {
-  if (word.empty()) return false;
-  int64_t value = 0;
-  for (int i = 0; i < word.size(); ++i) {
-    if (word[i] < '0' || word[i] > '9') return false;
-    value = value * 10 + (word[i] - '0');
-    if (value > 2147483647) return false;
+// The option words every command with options knows; a word after the
+// first option that is none of these ends the command.
+struct OptionWord {
+  const char* name;
+  bool takesValue;  // written name=value
+};
+
+const OptionWord optionWords[] = {
+    {"and", false},      {"&", false},        {"motorola", false}, {"intelOutside", false},
+    {"step", true},      {"alignment", true}, {"dataSize", true},  {"size", true},
+    {"start", true},     {"stop", true},      {"drift", true},
+};
+
+bool isOptionWord(const XStr& word) {
+  const XStr lower = word.toLower();
+  for (const OptionWord& o : optionWords) {
+    const XStr name = XStr(o.name).toLower();
+    if (!o.takesValue && lower == name) return true;
+    if (o.takesValue && startsWith(lower, name + "=")) return true;
   }
-  drift = static_cast<int32_t>(value);
-  return true;
+  return false;
+}
+
+XStr optionWordsText() {
+  XStr text;
+  for (const OptionWord& o : optionWords) {
+    if (!text.empty()) text += ", ";
+    text += XStr(o.name) + (o.takesValue ? "=" : "");
+  }
+  return text;
+}
+
+constexpr int64_t largestOffset = 2147483647;
+constexpr int64_t largestStep = 32767;
+
+// The number an option word's value reads as, whole (a number word
+// without a size letter); false when it is none.
+bool readOptionNumber(const XStr& text, int64_t& value) {
+  const ValueKind* sized = nullptr;
+  return readNumberWord(text.c_str(), value, &sized) == NumberReading::whole && !sized;
 }
 
 }  // namespace
+
+bool Interpreter::knownOptionsOnly(int first) {
+  for (int i = first < 0 ? 0 : first; i < wordCount; ++i) {
+    if (isOptionWord(words[i])) continue;
+    logf(lngStr(txt::unknownOption), words[i], optionWordsText());
+    return false;
+  }
+  return true;
+}
+
+bool Interpreter::numberOption(const char* name, const XStr& text, int64_t low, int64_t high, int64_t& value) {
+  if (readOptionNumber(text, value) && value >= low && value <= high) return true;
+  logf(lngStr(txt::optionOutOfRange), XStr(name), text, static_cast<long>(low), static_cast<long>(high));
+  return false;
+}
 
 bool Interpreter::parseOptions(int first) {
   Options& o = options;
   o.optAnd = 0;
   o.optMotorola = 0;
+  if (!knownOptionsOnly(first)) return false;
   if (hasFlag("&", first) || hasFlag("and", first)) o.optAnd = 1;
   if (hasFlag("motorola", first) || hasFlag("intelOutside", first)) o.optMotorola = 1;
 
   XStr step = optionValue("alignment", first, "");
   if (step.empty()) step = optionValue("step", first, "1");
-  o.optStep = step.asInt();
-  if (o.optStep == 0) {
+  int64_t number = 0;
+  const bool stepIsNumber = readOptionNumber(step, number);
+  if (!stepIsNumber || number == 0) {
+    o.optStep = 0;
     logf(lngStr(txt::badStep), step);
     return false;
   }
-  if (o.optStep < 0) {
+  if (number < 0) {
     // A scan walks forward only; a step below 0 would never reach its end.
+    o.optStep = static_cast<int16_t>(number < -largestStep ? -largestStep : number);
     logf(lngStr(txt::badStepNotPositive), step);
     return false;
   }
+  if (!numberOption("step", step, 1, largestStep, number)) return false;
+  o.optStep = static_cast<int16_t>(number);
 
-  o.optDataSize = optionValue("size", first, "0").asInt();
-  if (o.optDataSize == 0) o.optDataSize = optionValue("dataSize", first, "").asInt();
-  if (o.optDataSize != 0 && o.optDataSize != 1 && o.optDataSize != 2 && o.optDataSize != 4) {
-    log(lngStr(txt::badDataSize));
-    log(lngStr(txt::dataSizeHint));
-    return false;
+  XStr size = optionValue("size", first, "");
+  if (size.empty()) size = optionValue("dataSize", first, "");
+  o.optDataSize = 0;
+  if (!size.empty()) {
+    if (!readOptionNumber(size, number) || !integerKindOfWidth(static_cast<int>(number))) {
+      log(lngStr(txt::badDataSize));
+      logf(lngStr(txt::dataSizeChoicesHint), integerWidthsText());
+      return false;
+    }
+    o.optDataSize = static_cast<int16_t>(number);
   }
 
-  o.optStart = optionValue("start", first, "0").asLong();
-  if (o.optStart < 0) o.optStart = 0;  // no file has bytes before its start
-  o.optStop = optionValue("stop", first, "0").asLong();
+  if (!numberOption("start", optionValue("start", first, "0"), 0, largestOffset, number)) return false;
+  o.optStart = static_cast<int32_t>(number);
+  if (!numberOption("stop", optionValue("stop", first, "0"), 0, largestOffset, number)) return false;
+  o.optStop = static_cast<int32_t>(number);
 
   XStr drift = optionValue("drift", first, "0");
-  if (!readDrift(drift, o.optDrift)) {
+  if (!readOptionNumber(drift, number) || number < 0) {
     logf(lngStr(txt::badDrift), drift);
     return false;
   }
+  if (!numberOption("drift", drift, 0, largestOffset, number)) return false;
+  o.optDrift = static_cast<int32_t>(number);
 
   XStr sizeText = o.optDataSize == 0 ? lngStr(txt::sizeAuto) : XStr(static_cast<int>(o.optDataSize));
   if (o.optDrift != 0)

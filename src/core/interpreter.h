@@ -51,8 +51,14 @@ class Interpreter {
 
   void tokenize(const XStr& line);
   // Sets the option members from word `first` on and logs the option report.
-  // False when it stopped early on a bad step or data size; the command then ends.
+  // False after a log line when a word there is no option, or an option's
+  // value is refused (a number out of its range, a data size no row of the
+  // value kinds table has); the command then ends.
   bool parseOptions(int first);
+  // Every word from first on is an option word; else logs the known ones.
+  bool knownOptionsOnly(int first);
+  // text is a number from low to high; else logs the option's range.
+  bool numberOption(const char* name, const XStr& text, int64_t low, int64_t high, int64_t& value);
   bool hasFlag(const XStr& key, int first) const;
   XStr optionValue(const XStr& key, int first, const XStr& def) const;
   // The file of the slot a (lower-case) word names, or null after a log line.

@@ -63,7 +63,7 @@ bool identityOfDescriptor(int fd, ListIdentity& id) {
 
 XStr listInfoText(const ListInfoRecord& r) {
   std::ostringstream s;
-  s << "slot=" << r.info.slot << "\nwidth=" << r.info.width << "\nmotorola=" << (r.info.motorola ? 1 : 0)
+  s << "slot=" << r.info.slot << "\nkind=" << valueClassName(r.info.kind) << "\nwidth=" << r.info.width << "\nmotorola=" << (r.info.motorola ? 1 : 0)
     << "\nfileLength=" << r.info.fileLength << "\nlistDevice=" << r.list.device << "\nlistInode=" << r.list.inode
     << "\nlistBytes=" << r.list.bytes << "\n";
   if (!r.followUp.empty()) s << "followUp=" << r.followUp.c_str() << "\n";
@@ -86,6 +86,10 @@ bool parseListInfo(const XStr& text, ListInfoRecord& r) {
     return false;
   r.info.slot = static_cast<int>(slot);
   r.info.width = static_cast<int>(width);
+  // Lists made before kinds were recorded hold integers.
+  auto kind = fields.find("kind");
+  r.info.kind = ValueClass::integer;
+  if (kind != fields.end() && !valueClassNamed(kind->second.c_str(), r.info.kind)) return false;
   r.info.motorola = motorola != 0;
   r.info.fileLength = fileLength;
   r.list.device = static_cast<uint64_t>(device);

@@ -16,19 +16,21 @@
 
 #include "core/candidate_run.h"
 #include "core/support/xstr.h"
+#include "core/value_kinds.h"
 
 namespace brenmarrow {
 
 class Frontend;
 
 // What a list was made from, kept beside the list so that it outlives the
-// run: the slot searched, the width and byte order of the values, and the
-// file's length at the pass (-1 when unknown).
+// run: the slot searched, the kind, width and byte order of the values, and
+// the file's length at the pass (-1 when unknown).
 struct ListInfo {
   int slot = 0;
   int width = 0;
   bool motorola = false;
   int64_t fileLength = -1;
+  ValueClass kind = ValueClass::integer;
 };
 
 // What shows the current list (the offset viewer): detached while a pass

@@ -50,8 +50,7 @@ class TCompareDialog final : public TRecordDialog {
     addLabel(27, 3, 32, 4, lngStr(txt::labelStep), alignment);
     options = addCheckBoxes(2, 9, 21, 11, {lngStr(txt::optionAnd), lngStr(txt::optionMotorola)});
     addLabel(2, 8, 21, 9, lngStr(txt::labelOptions), options);
-    dataSize = addRadioButtons(25, 7, 38, 11, {lngStr(txt::sizeAutoItem), lngStr(txt::size1Item), lngStr(txt::size2Item), lngStr(txt::size4Item)});
-    addLabel(25, 6, 38, 7, lngStr(txt::labelDataSize), dataSize);
+    dataSize = addDataSizeGroup(25, 6);
     addButtons(15, 28, 16, 10);
     file1->setFocus();
   }

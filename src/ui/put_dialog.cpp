@@ -22,8 +22,7 @@ class TPutDialog final : public TRecordDialog {
     addLabel(20, 3, 29, 4, lngStr(txt::labelOffset), offset);
     options = addCheckBoxes(2, 6, 21, 7, {lngStr(txt::optionMotorola)});
     addLabel(2, 5, 21, 6, lngStr(txt::labelOptions), options);
-    dataSize = addRadioButtons(25, 6, 38, 10, {lngStr(txt::sizeAutoItem), lngStr(txt::size1Item), lngStr(txt::size2Item), lngStr(txt::size4Item)});
-    addLabel(25, 5, 38, 6, lngStr(txt::labelDataSize), dataSize);
+    dataSize = addDataSizeGroup(25, 5);
     addButtons(15, 28, 11, 10);
     value->setFocus();
   }

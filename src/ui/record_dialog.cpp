@@ -4,6 +4,7 @@
 
 #include "core/support/out_str.h"
 #include "core/support/texts.h"
+#include "core/value_kinds.h"
 #include "ui/field_line.h"
 #include "ui/hotkey_text.h"
 
@@ -145,6 +146,16 @@ TCluster* TRecordDialog::addRadioButtons(int ax, int ay, int bx, int, const std:
         if (other != item && other->isChecked()) other->setChecked(false), other->redraw();
     });
   return cluster;
+}
+
+TCluster* TRecordDialog::addDataSizeGroup(int ax, int ay) {
+  constexpr int width = 13;
+  std::vector<XStr> texts{lngStr(txt::sizeAutoItem)};
+  for (int i = 0; i < valueKindCount(); ++i) texts.push_back(lngStr(valueKindAt(i).dialogText));
+  const int rows = static_cast<int>(texts.size());
+  TCluster* group = addRadioButtons(ax, ay + 1, ax + width, ay + 1 + rows, texts);
+  addLabel(ax, ay, ax + width, ay + 1, lngStr(txt::labelDataSize), group);
+  return group;
 }
 
 void TRecordDialog::addButtons(int okX, int cancelX, int y, int width) {

@@ -65,6 +65,10 @@ class TRecordDialog : public CmdDialog {
   void addLabel(int ax, int ay, int bx, int by, const XStr& text, const TCluster* target);
   TCluster* addCheckBoxes(int ax, int ay, int bx, int by, const std::vector<XStr>& items);
   TCluster* addRadioButtons(int ax, int ay, int bx, int by, const std::vector<XStr>& items);
+  // The "Data size" label at (ax, ay) over radio buttons for Auto and each
+  // row of the value kinds table, one to a row, 13 columns wide; the
+  // button's index is the records' data size index.
+  TCluster* addDataSizeGroup(int ax, int ay);
   // OK (the default) and Cancel, each one row high over its shadow row.
   void addButtons(int okX, int cancelX, int y, int width);
 

@@ -31,8 +31,7 @@ class TSearchDialog final : public TRecordDialog {
     addLabel(24, 11, 31, 12, lngStr(txt::searchDriftLabel), drift);
     options = addCheckBoxes(2, 6, 21, 8, {lngStr(txt::optionAnd), lngStr(txt::optionMotorola)});
     addLabel(2, 5, 21, 6, lngStr(txt::labelOptions), options);
-    dataSize = addRadioButtons(25, 6, 38, 10, {lngStr(txt::sizeAutoItem), lngStr(txt::size1Item), lngStr(txt::size2Item), lngStr(txt::size4Item)});
-    addLabel(25, 5, 38, 6, lngStr(txt::labelDataSize), dataSize);
+    dataSize = addDataSizeGroup(25, 5);
     addButtons(15, 28, 13, 10);
     value->setFocus();
   }

@@ -1,5 +1,6 @@
 // Data words into bytes: numbers, quoted texts, byte order and resizing.
 #include "core/data_value.h"
+#include "core/value_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 std::string hexOf(const DataValue& v) {
   std::string out;
   char pair[4];
-  for (int32_t i = 0; i < v.length; ++i) {
+  for (int32_t i = 0; i < v.length(); ++i) {
     std::snprintf(pair, sizeof pair, i ? " %02X" : "%02X", v.bytes[i]);
     out += pair;
   }
@@ -27,16 +28,29 @@ struct WordCase {
 TEST(ParseDataTest, NumberWords) {
   const WordCase cases[] = {
       {"5", "05"},          {"255", "FF"},        {"256", "00 01"},     {"32767", "FF 7F"},
-      {"32768", "00 80 00 00"}, {"0x1234", "34 12"}, {"010", "08"},      {"08", "00"},
+      {"32768", "00 80 00 00"}, {"0x1234", "34 12"}, {"010", "08"},   {"0", "00"},
       {"-1", "FF"},         {"-200", "38"},       {"-1l", "FF FF FF FF"}, {"5s", "05 00"},
-      {"7i", "07 00"},      {"100l", "64 00 00 00"}, {"abc", ""},       {"12abc", "0C"},
+      {"7i", "07 00"},      {"100l", "64 00 00 00"}, {"abc", ""},       {"12S", "0C 00"},
       {"12s", "0C 00"},     {"-", ""},            {"x", ""},            {"", ""},
-      {"0x", "00"},         {"0xffffffff", "FF FF FF FF"}, {"70000", "70 11 01 00"},
+      {"0xffffffff", "FF FF FF FF"}, {"70000", "70 11 01 00"},
       {"0x0102", "02 01"},  {"1000", "E8 03"},
   };
   for (const WordCase& c : cases) {
     SCOPED_TRACE(c.word);
     EXPECT_EQ(hexOf(parseData(c.word)), c.bytes);
+  }
+}
+
+TEST(ParseDataTest, WordsThatStartAsNumbersButEndOtherwiseAreMalformed) {
+  for (const char* word : {"12abc", "0x", "0x-1", "08", "1e3", "5.5", "5sl", "0xg", "-0x", "12 ", "7q"}) {
+    SCOPED_TRACE(word);
+    const DataValue v = parseData(word);
+    EXPECT_TRUE(v.malformed);
+    EXPECT_EQ(v.length(), 0);
+  }
+  for (const char* word : {"abc", "-", "x", "\"12abc\""}) {
+    SCOPED_TRACE(word);
+    EXPECT_FALSE(parseData(word).malformed);
   }
 }
 
@@ -66,21 +80,28 @@ TEST(ParseDataTest, QuotedTexts) {
   }
 }
 
-TEST(ParseDataTest, ReadsNumberWordsLikeStrtol) {
+TEST(ParseDataTest, ReadsWholeNumberWords) {
+  using R = NumberReading;
   const struct {
     const char* word;
-    bool ok;
+    R reading;
     int64_t value;
+    int sizedWidth;  // 0: no size letter
   } cases[] = {
-      {"0x141", true, 321}, {"-1", true, -1}, {"+7", true, 7},   {"017", true, 15},
-      {"0X1f", true, 31},   {"9z", true, 9},  {"", false, 0},    {"-", false, 0},
-      {"z", false, 0},      {"0", true, 0},   {"99999999999999999999", true, INT64_MAX},
+      {"0x141", R::whole, 321, 0}, {"-1", R::whole, -1, 0},     {"+7", R::whole, 7, 0},
+      {"017", R::whole, 15, 0},    {"0X1f", R::whole, 31, 0},   {"9z", R::malformed, 0, 0},
+      {"", R::none, 0, 0},         {"-", R::none, 0, 0},        {"z", R::none, 0, 0},
+      {"0", R::whole, 0, 0},       {"99999999999999999999", R::whole, INT64_MAX, 0},
+      {"5l", R::whole, 5, 4},      {"0x10s", R::whole, 16, 2},  {"019", R::malformed, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);
     int64_t value = -12345;
-    EXPECT_EQ(readNumberWord(c.word, value), c.ok);
-    if (c.ok) { EXPECT_EQ(value, c.value); }
+    const ValueKind* sized = nullptr;
+    EXPECT_EQ(readNumberWord(c.word, value, &sized), c.reading);
+    if (c.reading != R::whole) continue;
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(sized ? sized->width : 0, c.sizedWidth);
   }
 }
 
@@ -141,7 +162,7 @@ TEST(DataValueTest, CopiesOwnTheirBytes) {
   EXPECT_EQ(hexOf(b), "6A 65 6C 6C 6F");
   EXPECT_EQ(hexOf(c), "6A 6F 6C 6C 6F");
   DataValue empty;
-  EXPECT_EQ(empty.length, 0);
+  EXPECT_EQ(empty.length(), 0);
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ TEST(DialogRecords, AListWidthPicksItsDataSizeButton) {
   for (const auto& c : cases) {
     EXPECT_EQ(dataSizeIndexOfWidth(c.width), c.index) << "width " << c.width;
     if (c.index) {
-      EXPECT_EQ(std::string(dataSizeWord(c.index)), "dataSize=" + std::to_string(c.width) + " ");
+      EXPECT_EQ(std::string(dataSizeWord(c.index).c_str()), "dataSize=" + std::to_string(c.width) + " ");
     }
   }
 }

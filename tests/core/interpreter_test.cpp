@@ -101,11 +101,25 @@ TEST_F(InterpreterTest, ParseOptionsSetsMembersOrStopsEarly) {
       {"search 1 5 dataSize=4", true, 1, 4, 0, 0, nullptr},
       {"search 1 5 alignment=4 step=2", true, 4, 0, 0, 0, nullptr},
       {"search 1 5 STEP=2 start=10 stop=20", true, 2, 0, 10, 20, "Options: start=10 stop=20 size=auto step=2"},
-      {"search 1 5 start=-7", true, 1, 0, 0, 0, "Options: start=0 stop=0 size=auto step=1"},
+      {"search 1 5 start=0x10 stop=0", true, 1, 0, 16, 0, "Options: start=16 stop=0 size=auto step=1"},
+      {"search 1 5 start=-7", false, 1, 0, 0, 0, "Bad start \"-7\": it must be a number from 0 to 2147483647."},
+      {"search 1 5 stop=2147483648", false, 1, 0, 0, 0,
+       "Bad stop \"2147483648\": it must be a number from 0 to 2147483647."},
+      {"search 1 5 drift=99999999999", false, 1, 0, 0, 0,
+       "Bad drift \"99999999999\": it must be a number from 0 to 2147483647."},
+      {"search 1 5 step=40000", false, 1, 0, 0, 0, "Bad step \"40000\": it must be a number from 1 to 32767."},
+      {"search 1 5 motorolla", false, 1, 0, 0, 0,
+       "Unknown option \"motorolla\". The options are: and, &, motorola, intelOutside, step=, alignment=, "
+       "dataSize=, size=, start=, stop=, drift=."},
+      {"search 1 5 dataSzie=4", false, 1, 0, 0, 0, nullptr},
+      {"search 1 5 start5", false, 1, 0, 0, 0, nullptr},
+      {"search 1 5 dataSize=4x", false, 1, 0, 0, 0, "Bad data size."},
+      {"search 1 5 dataSize=0", false, 1, 0, 0, 0, "Bad data size."},
+      {"search 1 5 step=2s", false, 0, 0, 0, 0, "Bad step \"2s\": the step must be a number other than 0."},
       {"search 1 5 step=0", false, 0, 0, 0, 0, "Bad step \"0\": the step must be a number other than 0."},
       {"search 1 5 step=abc", false, 0, 0, 0, 0, "Bad step \"abc\": the step must be a number other than 0."},
       {"search 1 5 step=-2", false, -2, 0, 0, 0, "Bad step \"-2\": the step must be greater than 0."},
-      {"search 1 5 dataSize=3", false, 1, 3, 0, 0, "Bad data size."},
+      {"search 1 5 dataSize=3", false, 1, 0, 0, 0, "Bad data size."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

@@ -15,7 +15,7 @@ namespace {
 
 TEST(ListInfoFile, TextRoundTrip) {
   ListInfoRecord r;
-  r.info = ListInfo{9, 8, true, 5000000000};
+  r.info = ListInfo{9, 8, true, 5000000000, ValueClass::floating};
   r.list = ListIdentity{12, 34, 56};
   r.followUp = "narrowed";
   ListInfoRecord back;
@@ -24,6 +24,7 @@ TEST(ListInfoFile, TextRoundTrip) {
   EXPECT_EQ(back.info.width, 8);
   EXPECT_TRUE(back.info.motorola);
   EXPECT_EQ(back.info.fileLength, 5000000000);
+  EXPECT_EQ(back.info.kind, ValueClass::floating);
   EXPECT_EQ(back.list, r.list);
   EXPECT_EQ(std::string(back.followUp.c_str()), "narrowed");
 }
@@ -34,6 +35,7 @@ TEST(ListInfoFile, IncompleteOrForeignTextIsNoInfo) {
       "slot=1\nwidth=4\nmotorola=0\nfileLength=10\nlistDevice=1\nlistInode=2\n",  // no listBytes
       "slot=1\nwidth=four\nmotorola=0\nfileLength=10\nlistDevice=1\nlistInode=2\nlistBytes=3\n",
       "\x01\x02\x03 binary",
+      "slot=1\nkind=complex\nwidth=4\nmotorola=0\nfileLength=10\nlistDevice=1\nlistInode=2\nlistBytes=3\n",
   };
   for (const char* text : texts) {
     ListInfoRecord r;
@@ -44,6 +46,7 @@ TEST(ListInfoFile, IncompleteOrForeignTextIsNoInfo) {
                             "listBytes=3\n",
                             r))
       << "unknown keys are passed over";
+  EXPECT_EQ(r.info.kind, ValueClass::integer) << "a list without a kind holds integers";
 }
 
 TEST(ListInfoFile, DescribesOnlyTheListItWasWrittenFor) {

@@ -53,11 +53,13 @@ void printCommand(Interpreter& in, const CommandArgs& args) {
     value = word.size() > 1 ? static_cast<int8_t>(word[1]) : 0;
   } else {
     int64_t number = 0;
-    if (!readNumberWord(word.c_str(), number)) {
+    const NumberReading reading = readNumberWord(word.c_str(), number);
+    if (reading == NumberReading::none) {
       in.log(lngStr(txt::notANumber));
       return;
     }
-    if (refuseBeyond32Bits(parseData(word), word, in.frontend)) return;
+    const DataValue v = parseData(word);
+    if (refuseMalformed(v, word, in.frontend) || refuseBeyond32Bits(v, word, in.frontend)) return;
     value = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(number)));
   }
   in.log(printLine(value));

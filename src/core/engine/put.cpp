@@ -6,6 +6,7 @@
 
 #include "core/data_value.h"
 #include "core/engine/commands.h"
+#include "core/engine/data_word.h"
 #include "core/file_slots.h"
 #include "core/frontend.h"
 #include "core/hex_file.h"
@@ -109,35 +110,29 @@ void putCommand(Interpreter& in, const CommandArgs& args) {
     in.log(why);
     return;
   }
-  DataValue v = parseData(args.a[3]);
-  if (refuseBeyond32Bits(v, args.a[3], in.frontend)) return;
-  if (v.length == 0) {
-    in.logf(lngStr(txt::putNoBytes), args.a[2]);
-    return;
-  }
-  if (!in.parseOptions(3)) return;
+  DataValue v;
+  if (!readDataWord(in, args.a[3], 4, XStr::format(lngStr(txt::putNoBytes), args.a[2]), v)) return;
   const Options& o = in.options;
-  const int16_t size = o.optDataSize != 0 ? o.optDataSize : listWidthFor(in.offsets, off, v.length);
-  reportMisfit(v, args.a[3], shapeValue(v, size, o.optMotorola != 0), in.frontend);
-  in.logf(lngStr(txt::valueBytesUsed), static_cast<long>(v.length), hexBytes(v.bytes, v.length));
+  shapeForCommand(in, args.a[3], o.optDataSize != 0 ? o.optDataSize : listWidthFor(in.offsets, off, v.length()), v);
+  in.logf(lngStr(txt::valueBytesUsed), static_cast<long>(v.length()), hexBytes(v.bytes.data(), v.length()));
   // A put only changes bytes the file has: a longer file is no save the
   // game wrote, and an offset far beyond the end would make a huge one.
-  if (static_cast<int64_t>(off) + v.length > f->fileLen) {
-    in.logf(lngStr(txt::putPastEnd), static_cast<long>(v.length), static_cast<long>(off),
+  if (static_cast<int64_t>(off) + v.length() > f->fileLen) {
+    in.logf(lngStr(txt::putPastEnd), static_cast<long>(v.length()), static_cast<long>(off),
             static_cast<long>(f->fileLen), static_cast<long>(f->fileLen) - 1);
     return;
   }
   if (in.settings.confirmPut) {
-    std::vector<uint8_t> before(v.length);
-    readFully(f->descriptor(), before.data(), v.length, off);
+    std::vector<uint8_t> before(v.length());
+    readFully(f->descriptor(), before.data(), v.length(), off);
     XStr question = XStr::format(lngStr(txt::putQuestion), f->fileName, static_cast<long>(off), static_cast<long>(off),
-                                 hexBytes(before.data(), v.length), hexBytes(v.bytes, v.length));
+                                 hexBytes(before.data(), v.length()), hexBytes(v.bytes.data(), v.length()));
     if (!in.frontend.confirm(question)) {
       in.log(lngStr(txt::answeredNo));
       return;
     }
   }
-  in.frontend.slots().writes().put(*f, slot, off, v.bytes, v.length, in.settings.backup);
+  in.frontend.slots().writes().put(*f, slot, off, v.bytes.data(), v.length(), in.settings.backup);
 }
 
 void undoCommand(Interpreter& in, const CommandArgs& args) {

@@ -33,10 +33,11 @@ bool RecorderSink::sliceDone(int64_t done, int64_t total) {
   return !stopAsked;
 }
 
-ScanPass::ScanPass(Interpreter& interpreter, const XStr& slotWord, int width, int64_t fileLength)
+ScanPass::ScanPass(Interpreter& interpreter, const XStr& slotWord, int width, int64_t fileLength, ValueClass kind)
     : in(interpreter), recorderSink(interpreter.offsets, interpreter.frontend) {
   ListInfo info;
   info.slot = in.slotNumber(slotWord);
+  info.kind = kind;
   info.width = width;
   info.motorola = in.options.optMotorola != 0;
   info.fileLength = fileLength;

@@ -8,6 +8,7 @@
 
 #include "core/engine/offset_sink.h"
 #include "core/support/xstr.h"
+#include "core/value_kinds.h"
 
 namespace brenmarrow {
 
@@ -44,7 +45,8 @@ class ScanPass {
   // Opens a narrowing pass ("and") or a new list, as the parsed options
   // say, over values of width bytes in the file of slotWord; the list keeps
   // what it was made from, so a put at one of its offsets writes that width.
-  ScanPass(Interpreter& in, const XStr& slotWord, int width, int64_t fileLength);
+  ScanPass(Interpreter& in, const XStr& slotWord, int width, int64_t fileLength,
+           ValueClass kind = ValueClass::integer);
   ScanPass(const ScanPass&) = delete;
   ScanPass& operator=(const ScanPass&) = delete;
 

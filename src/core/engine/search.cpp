@@ -6,6 +6,7 @@
 #include "core/data_value.h"
 #include "core/engine/block_scan.h"
 #include "core/engine/commands.h"
+#include "core/engine/data_word.h"
 #include "core/engine/offset_sink.h"
 #include "core/engine/scan_pass.h"
 #include "core/engine/scan_window.h"
@@ -161,29 +162,24 @@ void scanAroundCandidates(const HexFile& file, const uint8_t* pattern, int32_t n
 void searchCommand(Interpreter& in, const CommandArgs& args) {
   HexFile* f = in.slotFile(args.a[1]);
   if (!f) return;
-  DataValue v = parseData(args.a[2]);
-  if (refuseBeyond32Bits(v, args.a[2], in.frontend)) return;
-  if (v.length == 0) {
-    in.logf(lngStr(txt::noSearchValue), args.a[2]);
-    return;
-  }
-  if (!in.parseOptions(3)) return;
+  DataValue v;
+  if (!readDataWord(in, args.a[2], 3, XStr::format(lngStr(txt::noSearchValue), args.a[2]), v)) return;
   Options& o = in.options;
-  reportMisfit(v, args.a[2], shapeValue(v, o.optDataSize, o.optMotorola != 0), in.frontend);
-  in.logf(lngStr(txt::searchingValue), static_cast<long>(v.length));  // the size really searched for
+  shapeForCommand(in, args.a[2], o.optDataSize, v);
+  in.logf(lngStr(txt::searchingValue), static_cast<long>(v.length()));  // the size really searched for
   if (o.optDrift != 0 && !o.optAnd) in.log(lngStr(txt::driftNeedsAnd));
 
-  ScanPass pass(in, args.a[1], v.length, f->fileLen);
+  ScanPass pass(in, args.a[1], v.length(), f->fileLen, v.isNumber ? ValueClass::integer : ValueClass::text);
   // Exclusive end: the last offset at which the value still fits is examined.
-  int64_t fullEnd = static_cast<int64_t>(f->fileLen) - v.length + 1;
+  int64_t fullEnd = static_cast<int64_t>(f->fileLen) - v.length() + 1;
   int64_t end = fullEnd;
   if (o.optStop != 0 && o.optStop >= o.optStart && o.optStop <= fullEnd) end = o.optStop;
   o.optStop = static_cast<int32_t>(end);
   if (end > o.optStart) in.offsets.warnIfRoomShort((end - o.optStart + o.optStep - 1) / o.optStep);
   if (o.optAnd && o.optDrift > 0 && pass.sink().restricted())
-    scanAroundCandidates(*f, v.bytes, v.length, o.optStart, end, o.optStep, o.optDrift, pass.sink());
+    scanAroundCandidates(*f, v.bytes.data(), v.length(), o.optStart, end, o.optStep, o.optDrift, pass.sink());
   else
-    scanForValue(*f, v.bytes, v.length, o.optStart, end, o.optStep, pass.sink());
+    scanForValue(*f, v.bytes.data(), v.length(), o.optStart, end, o.optStep, pass.sink());
   pass.end();
 }
 

@@ -201,6 +201,10 @@ constexpr int lineNotEditable = 306;        // message
 // 450 to 499: offset lists, slots, language texts, game table, list command
 
 // 500 to 549: value kinds: 8-byte, floats, ranges, texts, hints
+constexpr int dataSizeChoicesHint = 500;
+constexpr int numberWordMalformed = 501;
+constexpr int unknownOption = 502;
+constexpr int optionOutOfRange = 503;
 
 // 550 to 599: snapshots, following moved data, diff
 

@@ -117,10 +117,13 @@ TEST_F(DriftCommandTest, FindsAValueThatMovedBetweenTwoSaves) {
 TEST_F(DriftCommandTest, BadDriftsEndTheCommandAndAPlainPassSaysItLooksEverywhere) {
   openSave(1, std::string("\x05\x00\x05", 3));
   run("search 1 5");
-  for (const char* word : {"x", "-1", "", "2147483648", "1x"}) {
+  for (const char* word : {"x", "-1", "", "2147483648", "99999999999", "1x"}) {
     std::string line = std::string("search 1 5 and drift=") + word;
     SCOPED_TRACE(line);
-    expectLastLine(line, XStr::format(lngStr(txt::badDrift), XStr(word)).c_str());
+    const bool tooFar = std::string(word).size() >= 10;
+    expectLastLine(line, tooFar ? XStr::format(lngStr(txt::optionOutOfRange), XStr("drift"), XStr(word), 0L,
+                                               2147483647L).c_str()
+                                : XStr::format(lngStr(txt::badDrift), XStr(word)).c_str());
     EXPECT_EQ(records(), (Offsets{0, 2}));
   }
   std::vector<std::string> logged = run("search 1 5 drift=4");

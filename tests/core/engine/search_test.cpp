@@ -13,6 +13,7 @@
 #include "core/engine/scan_sinks.h"
 #include "core/interpreter_fixture.h"
 #include "core/support/texts.h"
+#include "support/logged_text.h"
 
 namespace brenmarrow {
 namespace {
@@ -21,6 +22,7 @@ using Offsets = std::vector<int32_t>;
 
 using test::CollectingSink;
 using test::ListSink;
+using test::textf;
 
 Offsets onlyListed(const Offsets& found, const Offsets& list) {
   Offsets out;
@@ -152,7 +154,6 @@ TEST_F(SearchCommandTest, ExaminesEveryOffsetWhereTheValueFits) {
       {"search 1 5 stop=9", {0, 1, 3, 7}},
       {"search 1 5 start=3 stop=3", {}},
       {"search 1 5 start=3 stop=2", {3, 7, 9}},
-      {"search 1 5 start=-4", {0, 1, 3, 7, 9}},
       {"search 1 5 step=2", {0}},
       {"search 1 5 start=1 step=2", {1, 3, 7, 9}},
       {"search 1 0x0500 motorola", {1, 3, 7}},
@@ -198,8 +199,11 @@ TEST_F(SearchCommandTest, FailuresLeaveTheListsUntouched) {
       {"search 1 5 step=0", "Bad step \"0\": the step must be a number other than 0."},
       {"search 1 5 step=-1", "Bad step \"-1\": the step must be greater than 0."},
       {"search 1 5 step=x", "Bad step \"x\": the step must be a number other than 0."},
-      {"search 1 5 dataSize=3", lngText(txt::dataSizeHint)},
+      {"search 1 5 dataSize=3", "Use dataSize=1, 2, 4, or leave it out to take the size of the value."},
       {"search 1 xyz", "\"xyz\" gives no value to search for."},
+      {"search 1 12abc", textf(txt::numberWordMalformed, XStr("12abc"), XStr("s, i, l"))},
+      {"search 1 08", textf(txt::numberWordMalformed, XStr("08"), XStr("s, i, l"))},
+      {"search 1 5 stepp=2", textf(txt::unknownOption, XStr("stepp=2"), XStr("and, &, motorola, intelOutside, step=, alignment=, dataSize=, size=, start=, stop=, drift="))},
       {"search 1", "\"\" gives no value to search for."},
       {"search 1 \"\"", "\"\"\"\" gives no value to search for."},
       {"search 3 5", "File slot 3 (\"3\") holds no open file."},
