@@ -53,6 +53,18 @@ bool removeIfThere(const XStr& path, XStr& why) {
   return ::unlink(path.c_str()) == 0 || errno == ENOENT || failWith(why);
 }
 
+// Puts the file at from under the name to, atomically for every reader.
+// Renaming over an existing file makes some filesystems (ext4) write the
+// new file back to the disk inside the call, a wait that grows with the
+// file; exchanging the two names and then removing the old file under the
+// freed name costs no such wait. Where the filesystem refuses the exchange
+// (or to is missing) a plain rename does the move.
+bool replaceByExchange(const XStr& from, const XStr& to, XStr& why) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0)
+    return removeIfThere(from, why);
+  return renameOver(from, to, why);
+}
+
 std::string folderOf(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? "." : path.substr(0, slash + 1);
@@ -109,9 +121,14 @@ ListFiles::MoveOutcome ListFiles::putInPlace(AtomicFile& list, const ListInfo& i
 }
 
 bool ListFiles::completeMove(const ListInfoRecord& pending, XStr& why) {
-  if (exists(pendingListPath)) {
-    bool previousDone = pending.followUp == followUpNarrowed ? keepCurrentAsPrevious(why) : emptyPrevious(why);
-    if (!previousDone || !renameOver(pendingListPath, currentPath, why)) return false;
+  ListIdentity underPendingName;
+  if (identityOfPath(pendingListPath, underPendingName)) {
+    if (underPendingName == pending.list) {
+      bool previousDone = pending.followUp == followUpNarrowed ? keepCurrentAsPrevious(why) : emptyPrevious(why);
+      if (!previousDone || !replaceByExchange(pendingListPath, currentPath, why)) return false;
+    } else if (!removeIfThere(pendingListPath, why)) {  // exchanged: the name holds the replaced list
+      return false;
+    }
   }
   // The pending info describes the new list by its identity, which the
   // list keeps through the rename; its follow-up line is read only under

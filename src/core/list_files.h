@@ -4,7 +4,10 @@
 // is killed halfway: the finished list and its info are first put under
 // pending names, and the info's arrival there is the moment the pass counts
 // as done. Whoever takes the lock next completes a move it finds pending,
-// or removes what an unfinished pass left.
+// or removes what an unfinished pass left. The finished list takes the
+// current name by an exchange of names, after which the pending name holds
+// the replaced list until it is removed; the pending info's record of the
+// new list's identity tells the two apart.
 #pragma once
 
 #include "core/list_info_file.h"

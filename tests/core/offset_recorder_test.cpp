@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,36 @@ TEST_F(OffsetRecorderTest, PlainPassesWriteTheirHitsAndEmptyThePreviousList) {
   EXPECT_EQ(fs::file_size(current()), 0u);
   EXPECT_EQ(fs::file_size(previous()), 0u);
   EXPECT_EQ(frontend.lines.back(), textf(txt::offsetsFound, 0L));
+}
+
+// The new list takes the current name by an exchange of names where the
+// current list stands, and by a plain rename where it is missing; either
+// way a reader of the replaced list keeps reading it whole, and no file but
+// the lists and their info stays behind.
+TEST_F(OffsetRecorderTest, APassReplacesTheCurrentListWithoutLeavingTheOldOne) {
+  const struct {
+    const char* name;
+    bool currentMissing;
+    bool narrowing;
+  } cases[] = {{"plain pass over a list", false, false},
+               {"narrowing pass over a list", false, true},
+               {"plain pass, current list missing", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& e : fs::directory_iterator(dir.path)) fs::remove(e.path());
+    auto r = recorder();
+    pass(*r, false, {1, 2, 3, 4});
+    int reader = ::open(current().c_str(), O_RDONLY);
+    ASSERT_GE(reader, 0);
+    if (c.currentMissing) fs::remove(current());
+    pass(*r, c.narrowing, {2, 4});
+    EXPECT_EQ(test::listRecords(current()), (Offsets{2, 4}));
+    char old[16];
+    EXPECT_EQ(::pread(reader, old, sizeof old, 0), 16) << "the replaced list stays whole for its reader";
+    ::close(reader);
+    const std::set<std::string> lists = {"andoffs.bnm", "andoffs.inf", "offsets.bnm", "offsets.inf"};
+    for (const auto& e : folder()) EXPECT_EQ(lists.count(e.first), 1u) << e.first << " stayed behind";
+  }
 }
 
 TEST_F(OffsetRecorderTest, NarrowingKeepsOnlyOffsetsThePreviousListHolds) {
@@ -469,7 +500,7 @@ TEST_F(OffsetRecorderTest, AMoveBrokenOffAtAnyStepIsUndoneOrCompleted) {
   EXPECT_EQ(folder(), before);
 
   // Done: the pending info arrived; each later step may be missing.
-  for (int stepsDone = 0; stepsDone <= 3; ++stepsDone) {
+  for (int stepsDone = 0; stepsDone <= 4; ++stepsDone) {
     SCOPED_TRACE(stepsDone);
     prepare();
     ListInfoRecord pending;
@@ -486,6 +517,8 @@ TEST_F(OffsetRecorderTest, AMoveBrokenOffAtAnyStepIsUndoneOrCompleted) {
     }
     if (stepsDone >= 2) fs::create_hard_link(current(), dir.file("andoffs.bnm.tmp-link"));
     if (stepsDone >= 3) fs::rename(dir.file("andoffs.bnm.tmp-link"), previous());
+    if (stepsDone >= 4)  // the new list took the current name; the replaced one waits under the pending name
+      ASSERT_EQ(renameat2(AT_FDCWD, files.pendingListPath.c_str(), AT_FDCWD, current().c_str(), RENAME_EXCHANGE), 0);
     auto r = recorder();
     EXPECT_EQ(test::listRecords(current()), (Offsets{3}));
     EXPECT_EQ(test::listRecords(previous()), (Offsets{2, 3}));

@@ -11,6 +11,7 @@
 #include "core/engine/scan_pass.h"
 #include "core/engine/scan_window.h"
 #include "core/engine/step_aligner.h"
+#include "core/engine/vector_hits.h"
 #include "core/hex_file.h"
 #include "core/interpreter.h"
 #include "core/offset_recorder.h"
@@ -49,6 +50,7 @@ template <int Width, CompareOp Op, bool HighFirst>
 struct Relation {
   static constexpr int width = Width;
   static constexpr CompareOp op = Op;
+  static constexpr bool highFirst = HighFirst;
   static bool holds(const uint8_t* a, const uint8_t* b) {
     int32_t x1 = valueAt<Width, HighFirst>(a);
     int32_t x2 = valueAt<Width, HighFirst>(b);
@@ -111,6 +113,12 @@ size_t compareEvery(const uint8_t* a, const uint8_t* b, int64_t positions, int64
 template <class R>
 size_t compareBlock(const uint8_t* a, const uint8_t* b, int64_t positions, int64_t first, int32_t step,
                     int64_t base, int32_t* out) {
+  if (step == 1) {
+    // Every position a vector at a time, whatever the share of differences;
+    // the loops below take what the vector scan leaves.
+    const VectorPart part = vectorScans().compareValues(a, b, positions, R::width, R::op, R::highFirst, base, out);
+    if (part.done > 0) return part.hits + compareEvery<R>(a, b, positions, part.done, step, base, out + part.hits);
+  }
   if (!needsDifference(R::op)) return compareEvery<R>(a, b, positions, first, step, base, out);
   constexpr int reach = R::width - 1;
   const int64_t limit = positions + reach;

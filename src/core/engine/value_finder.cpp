@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/engine/step_aligner.h"
+#include "core/engine/vector_hits.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -125,6 +126,24 @@ size_t ValueFinder::find(const uint8_t* data, int64_t positions, int64_t first, 
 
 size_t ValueFinder::findDense(const uint8_t* data, int64_t positions, int64_t from, int32_t step, int64_t base,
                               int32_t* out) const {
+  size_t k = 0;
+  int64_t i = from;
+  if (step == 1) {
+    // The vector scan keeps the places whose first and last bytes match,
+    // which for values of one or two bytes are the hits; longer ones are
+    // looked at whole.
+    const VectorPart part =
+        vectorScans().findBytePairs(data + i, positions - i, pattern[0], pattern[n - 1], n, base + i, out);
+    k = n <= 2 ? part.hits
+               : keepStanding(data + i, static_cast<int32_t>(base + i), out, static_cast<int>(part.hits), out);
+    i += part.done;
+    out += k;
+  }
+  return k + findDenseTail(data, positions, i, step, base, out);
+}
+
+size_t ValueFinder::findDenseTail(const uint8_t* data, int64_t positions, int64_t from, int32_t step, int64_t base,
+                                  int32_t* out) const {
   size_t k = 0;
   int64_t i = from;
   if (n == 1) {

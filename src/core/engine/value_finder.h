@@ -36,8 +36,8 @@ class ValueFinder {
   // Of the candidates cands[0..count), ascending and none below first, the
   // ones at which the pattern stands, written to out in order; base holds
   // the bytes from position first on and stays readable padding bytes past
-  // the last candidate's value. out has room for count entries. Returns
-  // how many it kept.
+  // the last candidate's value. out has room for count entries (it may be
+  // cands itself). Returns how many it kept.
   size_t keepStanding(const uint8_t* base, int32_t first, const int32_t* cands, int count, int32_t* out) const;
 
  private:
@@ -49,6 +49,9 @@ class ValueFinder {
     return (v & mask) == head;
   }
   size_t findDense(const uint8_t* data, int64_t positions, int64_t from, int32_t step, int64_t base, int32_t* out) const;
+  // The dense loop one position at a time: what the vector scan leaves.
+  size_t findDenseTail(const uint8_t* data, int64_t positions, int64_t from, int32_t step, int64_t base,
+                       int32_t* out) const;
   // Stops at the first point where the dense loop would do better and
   // leaves in resumeAt the index to go on from (positions when done).
   size_t findSparse(const uint8_t* data, int64_t positions, int64_t first, int32_t step, int64_t base, int32_t* out,
