@@ -207,7 +207,13 @@ void Alignment::placesOf(int64_t oldOffset, int maxPlaces, std::vector<int64_t>&
     out.push_back(oldOffset - p.oldStart + p.newStart);
     return;
   }
-  if (p.newLength == 0) return;
+  if (p.newLength == 0) {
+    // Deleted: where it was cut out, as far into the newer version as it was
+    // into the deletion. In bytes that repeat, a changed value often aligns
+    // as deleted here and inserted nearby; a drift around this place finds it.
+    if (newLen > 0) out.push_back(std::min(p.newStart + (oldOffset - p.oldStart), newLen - 1));
+    return;
+  }
   int64_t from = p.newStart, to = p.newEnd();
   if (p.newLength > maxPlaces) {
     int64_t centre = p.newStart + (oldOffset - p.oldStart) * p.newLength / p.oldLength;

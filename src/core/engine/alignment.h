@@ -70,7 +70,8 @@ class Alignment {
   // older version may be now, ascending, at most maxPlaces: one place when
   // it stayed the same or lies in a replacement of its own length (its place
   // in it), every place of a replacement of another length (the maxPlaces
-  // nearest its proportional place), none when it was deleted.
+  // nearest its proportional place); for a deleted byte, the place as far
+  // from the cut in the newer version as it was from the deletion's start.
   void placesOf(int64_t oldOffset, int maxPlaces, std::vector<int64_t>& out) const;
 
  private:

@@ -106,8 +106,8 @@ std::vector<EditCase> editCases() {
        700, {800}, 3000, true},
       {"block deleted before the value",
        [](Bytes& o, Bytes& n) { o = base; n = base.substr(0, 200) + base.substr(500); }, 1000, {700}, 2700, true},
-      {"deleted bytes have no place",
-       [](Bytes& o, Bytes& n) { o = base; n = base.substr(0, 200) + base.substr(500); }, 250, {}, 2700, true},
+      {"deleted bytes are looked for beyond the cut",
+       [](Bytes& o, Bytes& n) { o = base; n = base.substr(0, 200) + base.substr(500); }, 250, {250}, 2700, true},
       {"inserted block and changed 4-byte value",
        [](Bytes& o, Bytes& n) {
          o = base;
