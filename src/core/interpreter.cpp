@@ -117,7 +117,7 @@ struct OptionWord {
 const OptionWord optionWords[] = {
     {"and", false},      {"&", false},        {"motorola", false}, {"intelOutside", false},
     {"step", true},      {"alignment", true}, {"dataSize", true},  {"size", true},
-    {"start", true},     {"stop", true},      {"drift", true},
+    {"start", true},     {"stop", true},      {"drift", true},     {"nofollow", false},
 };
 
 bool isOptionWord(const XStr& word) {
@@ -130,6 +130,8 @@ bool isOptionWord(const XStr& word) {
   return false;
 }
 
+}  // namespace
+
 XStr optionWordsText() {
   XStr text;
   for (const OptionWord& o : optionWords) {
@@ -138,6 +140,8 @@ XStr optionWordsText() {
   }
   return text;
 }
+
+namespace {
 
 constexpr int64_t largestOffset = 2147483647;
 constexpr int64_t largestStep = 32767;

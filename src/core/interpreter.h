@@ -78,4 +78,7 @@ class Interpreter {
   Options options;
 };
 
+// The option words every command knows, as an unknown option's message lists them.
+XStr optionWordsText();
+
 }  // namespace brenmarrow

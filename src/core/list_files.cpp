@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/snapshot_store.h"
 #include "core/support/atomic_file.h"
 
 namespace brenmarrow {
@@ -199,6 +200,11 @@ void ListFiles::removeStaleTemporaries() {
   if (!dir) return;
   while (struct dirent* entry = ::readdir(dir)) {
     std::string name = entry->d_name;
+    // The snapshot of a pass that never finished (written under the lock too).
+    if (name.compare(0, std::strlen(snapshotPendingName), snapshotPendingName) == 0) {
+      ::unlink((folder + name).c_str());
+      continue;
+    }
     for (const XStr* owner : owners) {
       std::string prefix = nameOf(owner->c_str()) + ".tmp-";
       if (folderOf(owner->c_str()) == folder && name.compare(0, prefix.size(), prefix) == 0) {

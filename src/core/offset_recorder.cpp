@@ -342,7 +342,10 @@ void OffsetRecorder::logCounts() {
     return;
   }
   long of = static_cast<long>(impl->previous.recordCount());
-  frontend.log(XStr::format(lngStr(txt::offsetsKept), kept, of));
+  if (followedCount > 0)
+    frontend.log(XStr::format(lngStr(txt::keptFollowed), kept, of, static_cast<long>(followedCount), followedMoves));
+  else
+    frontend.log(XStr::format(lngStr(txt::offsetsKept), kept, of));
   if (kept != 0 || of == 0) return;
   frontend.log(lngStr(txt::nothingKeptBack));
   long then = static_cast<long>(impl->narrowedInfo.fileLength), now = static_cast<long>(info.fileLength);
@@ -353,7 +356,14 @@ void OffsetRecorder::logCounts() {
     frontend.log(XStr::format(lngStr(txt::fileShrankDrift), then - now, then, now, then - now));
 }
 
+void OffsetRecorder::noteFollowed(int64_t followed, const XStr& moves) {
+  followedCount = followed;
+  followedMoves = moves;
+}
+
 void OffsetRecorder::endPass() {
+  followedCount = 0;
+  followedMoves = XStr();
   impl->clearPass();  // an uncommitted temporary list goes with its AtomicFile
   impl->lock.release();
   canAdd = 0;

@@ -77,6 +77,10 @@ class OffsetRecorder {
   bool failed() const;
   // Moves the lists (see above), logs the count and shows the new list.
   void finish();
+  // The open narrowing pass followed moved data: followed offsets of the
+  // previous list went elsewhere, by the distances moves names; the count
+  // line of finish says so.
+  void noteFollowed(int64_t followed, const XStr& moves);
   // Ends the open pass keeping both lists exactly as they were before it (a
   // pass stopped by the user or by a signal).
   void abandon();
@@ -131,6 +135,8 @@ class OffsetRecorder {
   int16_t canAdd = 0;
   int64_t writePos = 0;  // bytes of records written by the open pass
   int64_t readPos = 0;   // position of the next previous-list record to read
+  int64_t followedCount = 0;  // see noteFollowed
+  XStr followedMoves;
   int lockTimeoutMs = 60000;
   std::unique_ptr<Impl> impl;
 };

@@ -62,6 +62,8 @@ Settings readSettings(const IniFile& ini) {
   s.startUpGameViewer = flag(ini, "StartUpGameViewer");
   s.startUpConsoleInput = flag(ini, "StartUpConsoleInput");
   s.startUpConsoleOutput = flag(ini, "StartUpConsoleOutput");
+  XStr limit = ini.get("SnapshotLimit");
+  if (!limit.empty() && limit.asLong() >= 0) s.snapshotLimitMiB = limit.asLong();
   return s;
 }
 

@@ -18,9 +18,12 @@ struct Settings {
   bool startUpGameViewer = true;
   bool startUpConsoleInput = true;
   bool startUpConsoleOutput = true;
+  // Files up to this many MiB get a snapshot at every pass (what narrowing
+  // needs to follow moved data); larger ones none.
+  int32_t snapshotLimitMiB = 256;
 };
 
-// Reads the eight keys from the part of the file before its first section.
+// Reads the settings keys from the part of the file before its first section.
 Settings readSettings(const IniFile& ini);
 
 struct ProgramFolders;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/batch_fixture.h"
+#include "core/interpreter.h"
 #include "support/file_bytes.h"
 
 namespace brenmarrow::test {
@@ -23,11 +24,9 @@ TEST_F(ValueWordsBatchTest, RefusedWordsAndOptionsWriteNothingAndKeepTheList) {
       {"put 1 0 0x", textf(txt::numberWordMalformed, XStr("0x"), XStr("s, i, l"))},
       {"put 1 0 0x-1", textf(txt::numberWordMalformed, XStr("0x-1"), XStr("s, i, l"))},
       {"put 1 0 70000 motorolla", textf(txt::unknownOption, XStr("motorolla"),
-                                        XStr("and, &, motorola, intelOutside, step=, alignment=, dataSize=, size=, "
-                                             "start=, stop=, drift="))},
+                                        optionWordsText())},
       {"put 1 0 5 dataSzie=4", textf(txt::unknownOption, XStr("dataSzie=4"),
-                                     XStr("and, &, motorola, intelOutside, step=, alignment=, dataSize=, size=, "
-                                          "start=, stop=, drift="))},
+                                     optionWordsText())},
       {"put 1 0 5 dataSize=4x", textf(txt::dataSizeChoicesHint, XStr("1, 2, 4"))},
       {"search 1 32 drift=99999999999 and",
        textf(txt::optionOutOfRange, XStr("drift"), XStr("99999999999"), 0L, 2147483647L)},

@@ -23,6 +23,7 @@ const char* const creditsWords[] = {"credits", "creditz", "thnx", "thanks", "tha
 const char* const webWords[] = {"web", "www", "visit", nullptr};
 const char* const mailWords[] = {"contact", "mail", "send", "email", nullptr};
 const char* const backWords[] = {"back", nullptr};
+const char* const snapshotWords[] = {"snapshot", nullptr};
 
 // None of the usage lines may hold a '%': they are logged as they are.
 const CommandEntry commandTable[] = {
@@ -32,7 +33,7 @@ const CommandEntry commandTable[] = {
     {aboutWords, nullptr, aboutCommand},
     {exitWords, nullptr, exitCommand},
     {searchWords,
-     " fileNo data [and | &] [drift=BYTES] [start=OFFSET] [stop=OFFSET(0==all)] [motorola] [dataSize=SIZE] [step=alignment]",
+     " fileNo data [and | &] [nofollow] [drift=BYTES] [start=OFFSET] [stop=OFFSET(0==all)] [motorola] [dataSize=SIZE] [step=alignment]",
      searchCommand},
     {putWords, " fileNo offset data [motorola] [dataSize=SIZE]", putCommand},
     {undoWords, " [fileNo]", undoCommand},
@@ -44,6 +45,8 @@ const CommandEntry commandTable[] = {
     {webWords, nullptr, webCommand},
     {mailWords, nullptr, mailCommand},
     {backWords, " (puts the previous offset list back: andoffs.bnm and offsets.bnm change places)", backCommand},
+    {snapshotWords, " [fileNo] (keeps a copy of the file's bytes with the current list, for narrowing and changed/increased/decreased)",
+     snapshotCommand},
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "core/engine/scan_pass.h"
 
 #include "core/frontend.h"
+#include "core/hex_file.h"
 #include "core/interpreter.h"
 #include "core/offset_recorder.h"
+#include "core/settings.h"
 #include "core/support/out_str.h"
 #include "core/support/texts.h"
 
@@ -34,7 +36,10 @@ bool RecorderSink::sliceDone(int64_t done, int64_t total) {
 }
 
 ScanPass::ScanPass(Interpreter& interpreter, const XStr& slotWord, int width, int64_t fileLength, ValueClass kind)
-    : in(interpreter), recorderSink(interpreter.offsets, interpreter.frontend) {
+    : in(interpreter),
+      recorderSink(interpreter.offsets, interpreter.frontend),
+      snapshots(interpreter.offsets.currentPath()) {
+  snapshotBefore = snapshots.snapshotOf(in.offsets.currentPath());
   ListInfo info;
   info.slot = in.slotNumber(slotWord);
   info.kind = kind;
@@ -45,13 +50,35 @@ ScanPass::ScanPass(Interpreter& interpreter, const XStr& slotWord, int width, in
     in.offsets.startAnd(info);
   else
     in.offsets.startNew(info);
+  if (!in.offsets.failed()) takeSnapshot(info.slot);
+}
+
+void ScanPass::takeSnapshot(int slot) {
+  HexFile* file = in.frontend.fileOf(slot);
+  if (!file) return;
+  const int64_t limit = int64_t(in.settings.snapshotLimitMiB) << 20;
+  if (file->fileLen > limit) {
+    in.logf(lngStr(txt::snapshotTooLarge), slot, static_cast<long>(file->fileLen),
+            static_cast<long>(in.settings.snapshotLimitMiB));
+    return;
+  }
+  XStr why;
+  if (!snapshots.writePending(*file, slot, why)) in.logf(lngStr(txt::snapshotNotWritten), slot, why);
 }
 
 void ScanPass::end() {
   if (!recorderSink.stopped()) {
     in.offsets.finish();
+    // The list took its place when the current list file is another one now.
+    const XStr after = snapshots.snapshotOf(in.offsets.currentPath());
+    XStr why;
+    if (snapshots.hasPending() && !after.empty() && after != snapshotBefore &&
+        !snapshots.attachPending(in.offsets.currentPath(), in.offsets.previousPath(), why))
+      in.logf(lngStr(txt::snapshotNotWritten), in.offsets.listInfo().slot, why);
+    snapshots.dropPending();
     return;
   }
+  snapshots.dropPending();
   in.offsets.abandon();
   in.logf(lngStr(txt::passStopped), static_cast<long>(recorderSink.stoppedAt()),
           static_cast<long>(recorderSink.stoppedOf()));

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/engine/offset_sink.h"
+#include "core/snapshot_store.h"
 #include "core/support/xstr.h"
 #include "core/value_kinds.h"
 
@@ -52,12 +53,23 @@ class ScanPass {
 
   OffsetSink& sink() { return recorderSink; }
   // Keeps what the scan recorded, or, when it was stopped, puts both lists
-  // back as they were and says so.
+  // back as they were and says so. A pass whose list took its place keeps
+  // the snapshot of the bytes it scanned beside it.
   void end();
 
+  // The snapshot of the list that was current when the pass began (the list
+  // a narrowing pass narrows); empty when there was no list file.
+  const XStr& previousSnapshot() const { return snapshotBefore; }
+
  private:
+  // Copies the bytes of the slot's file for the snapshot of this pass's
+  // list, unless the file is larger than the setting allows (logged).
+  void takeSnapshot(int slot);
+
   Interpreter& in;
   RecorderSink recorderSink;
+  SnapshotStore snapshots;
+  XStr snapshotBefore;
 };
 
 }  // namespace brenmarrow

@@ -7,6 +7,8 @@
 #include "core/engine/block_scan.h"
 #include "core/engine/commands.h"
 #include "core/engine/data_word.h"
+#include "core/engine/follow_scan.h"
+#include "core/engine/follow_source.h"
 #include "core/engine/offset_sink.h"
 #include "core/engine/scan_pass.h"
 #include "core/engine/scan_window.h"
@@ -159,6 +161,40 @@ void scanAroundCandidates(const HexFile& file, const uint8_t* pattern, int32_t n
   if (goOn && !fileEnded && lo >= 0) regions.scan(lo, hi);
 }
 
+namespace {
+
+// A narrowing pass over a file that changed since the previous pass's
+// snapshot looks for the value where each previous offset's data went.
+// False when it did not (no snapshot, the file as it was, or too little in
+// common, which the log says): the pass then narrows at the same offsets.
+bool narrowFollowingMovedData(Interpreter& in, ScanPass& pass, HexFile& file, const DataValue& v, int64_t end) {
+  FollowSource source;
+  const int slot = in.lastNamedSlot;
+  switch (source.open(pass.previousSnapshot(), file, slot)) {
+    case FollowSource::NoSnapshot:
+      return false;
+    case FollowSource::SharesLittle:
+      in.logf(lngStr(txt::followSharesLittle), slot);
+      return false;
+    case FollowSource::Ready:
+      break;
+  }
+  if (source.unchanged()) return false;
+  const Options& o = in.options;
+  FollowRange range;
+  range.start = o.optStart;
+  range.end = end;
+  range.step = o.optStep;
+  range.drift = o.optDrift;
+  const int n = v.length();
+  FollowReport report = followList(pass.sink(), source.alignment(), source.now(), source.then(), n, range,
+                                   [&](const FollowedValue& at) { return std::memcmp(at.now, v.bytes.data(), n) == 0; });
+  if (report.followed > 0) in.offsets.noteFollowed(report.followed, describeMoves(report.moves));
+  return true;
+}
+
+}  // namespace
+
 void searchCommand(Interpreter& in, const CommandArgs& args) {
   HexFile* f = in.slotFile(args.a[1]);
   if (!f) return;
@@ -176,10 +212,14 @@ void searchCommand(Interpreter& in, const CommandArgs& args) {
   if (o.optStop != 0 && o.optStop >= o.optStart && o.optStop <= fullEnd) end = o.optStop;
   o.optStop = static_cast<int32_t>(end);
   if (end > o.optStart) in.offsets.warnIfRoomShort((end - o.optStart + o.optStep - 1) / o.optStep);
-  if (o.optAnd && o.optDrift > 0 && pass.sink().restricted())
-    scanAroundCandidates(*f, v.bytes.data(), v.length(), o.optStart, end, o.optStep, o.optDrift, pass.sink());
-  else
-    scanForValue(*f, v.bytes.data(), v.length(), o.optStart, end, o.optStep, pass.sink());
+  const bool followed = o.optAnd && pass.sink().restricted() && !in.hasFlag("nofollow", 3) &&
+                        narrowFollowingMovedData(in, pass, *f, v, end);
+  if (!followed) {
+    if (o.optAnd && o.optDrift > 0 && pass.sink().restricted())
+      scanAroundCandidates(*f, v.bytes.data(), v.length(), o.optStart, end, o.optStep, o.optDrift, pass.sink());
+    else
+      scanForValue(*f, v.bytes.data(), v.length(), o.optStart, end, o.optStep, pass.sink());
+  }
   pass.end();
 }
 

@@ -207,6 +207,12 @@ constexpr int unknownOption = 502;
 constexpr int optionOutOfRange = 503;
 
 // 550 to 599: snapshots, following moved data, diff
+constexpr int snapshotTooLarge = 550;    // log: slot, file length, limit in MiB
+constexpr int snapshotNotWritten = 551;  // log: slot, why
+constexpr int snapshotTaken = 552;       // log: slot, bytes
+constexpr int keptFollowed = 553;        // log: kept, of, offsets followed, the moves ("+100, -52")
+constexpr int followSharesLittle = 554;  // log: slot
+constexpr int noSnapshot = 555;          // log: slot, slot
 
 // 600 to 649: screen, help window, game viewer requests
 

@@ -155,7 +155,7 @@ TEST_F(PutCommandTest, NothingIsWrittenOnAFailure) {
       {"put 1 0 1e3", textf(txt::numberWordMalformed, XStr("1e3"), XStr("s, i, l"))},
       {"put 1 0 0x", textf(txt::numberWordMalformed, XStr("0x"), XStr("s, i, l"))},
       {"put 1 0 0x-1", textf(txt::numberWordMalformed, XStr("0x-1"), XStr("s, i, l"))},
-      {"put 1 0 5 motorolla", textf(txt::unknownOption, XStr("motorolla"), XStr("and, &, motorola, intelOutside, step=, alignment=, dataSize=, size=, start=, stop=, drift="))},
+      {"put 1 0 5 motorolla", textf(txt::unknownOption, XStr("motorolla"), optionWordsText())},
       {"put 1 0 5 dataSize=4x", "Use dataSize=1, 2, 4, or leave it out to take the size of the value."},
       {"put 0 0 5", "\"0\" is not a file number."},
   };

@@ -203,7 +203,7 @@ TEST_F(SearchCommandTest, FailuresLeaveTheListsUntouched) {
       {"search 1 xyz", "\"xyz\" gives no value to search for."},
       {"search 1 12abc", textf(txt::numberWordMalformed, XStr("12abc"), XStr("s, i, l"))},
       {"search 1 08", textf(txt::numberWordMalformed, XStr("08"), XStr("s, i, l"))},
-      {"search 1 5 stepp=2", textf(txt::unknownOption, XStr("stepp=2"), XStr("and, &, motorola, intelOutside, step=, alignment=, dataSize=, size=, start=, stop=, drift="))},
+      {"search 1 5 stepp=2", textf(txt::unknownOption, XStr("stepp=2"), optionWordsText())},
       {"search 1", "\"\" gives no value to search for."},
       {"search 1 \"\"", "\"\"\"\" gives no value to search for."},
       {"search 3 5", "File slot 3 (\"3\") holds no open file."},
