@@ -240,5 +240,38 @@ TEST_F(FollowBatchTest, TheSnapshotCommandGivesTheCurrentListTheBytesNow) {
   EXPECT_EQ(test::readFile(now[0]).substr(32), s.bytes);
 }
 
+// A value the game never shows as a number (a health bar) is found from
+// how it changed: snapshot, then decreased, increased and decreased=N, while
+// the save grows and other bytes change between the passes.
+TEST_F(FollowBatchTest, DecreasedAndIncreasedFindAValueNeverTyped) {
+  Save s = saveWith(900, 2);
+  writeFile(dir.file("game.sav"), s.bytes);
+  BatchResult taken = pass("snapshot 1");
+  ASSERT_TRUE(has(taken, textf(txt::snapshotTaken, 1, static_cast<long>(s.bytes.size())))) << taken.out;
+  const uint32_t health[] = {850, 870, 845};
+  const char* const words[] = {"decreased", "increased", "decreased=25"};
+  const char* const options[] = {" dataSize=2", " and", " and"};
+  for (int round = 0; round < 3; ++round) {
+    insertAt(s, 200 + 40 * round, randomBytes(10 + round, 40 + round));
+    s.bytes[zerosAt + 20 + round] = 1;  // noise: other bytes change too
+    s.bytes[laterAt + 100 + round] ^= 0x20;
+    s.bytes.replace(s.value, 2, little(health[round], 2));
+    writeFile(dir.file("game.sav"), s.bytes);
+    BatchResult r = pass(std::string("search 1 ") + words[round] + options[round]);
+    EXPECT_TRUE(has(r, textf(txt::comparingWithSnapshot, 2, 1, XStr(words[round])))) << r.out;
+    ASSERT_FALSE(listRecords(dir.file("offsets.bnm")).empty()) << r.out;
+  }
+  EXPECT_EQ(listRecords(dir.file("offsets.bnm")), std::vector<int32_t>{s.value});
+}
+
+// A change word needs a snapshot of the current list's file; without one
+// the lists stay as they were.
+TEST_F(FollowBatchTest, AChangeWordWithoutASnapshotSaysSoAndLeavesTheLists) {
+  writeFile(dir.file("game.sav"), saveWith(900, 2).bytes);
+  BatchResult r = pass("search 1 changed");
+  EXPECT_TRUE(has(r, textf(txt::noSnapshot, 1, 1))) << r.out;
+  EXPECT_FALSE(fs::exists(dir.file("andoffs.bnm")));
+}
+
 }  // namespace
 }  // namespace brenmarrow

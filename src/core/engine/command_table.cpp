@@ -33,7 +33,7 @@ const CommandEntry commandTable[] = {
     {aboutWords, nullptr, aboutCommand},
     {exitWords, nullptr, exitCommand},
     {searchWords,
-     " fileNo data [and | &] [nofollow] [drift=BYTES] [start=OFFSET] [stop=OFFSET(0==all)] [motorola] [dataSize=SIZE] [step=alignment]",
+     " fileNo {data | changed | unchanged | increased[=N] | decreased[=N]} [and | &] [nofollow] [drift=BYTES] [start=OFFSET] [stop=OFFSET(0==all)] [motorola] [dataSize=SIZE] [step=alignment]",
      searchCommand},
     {putWords, " fileNo offset data [motorola] [dataSize=SIZE]", putCommand},
     {undoWords, " [fileNo]", undoCommand},

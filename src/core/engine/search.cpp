@@ -5,6 +5,7 @@
 
 #include "core/data_value.h"
 #include "core/engine/block_scan.h"
+#include "core/engine/change_search.h"
 #include "core/engine/commands.h"
 #include "core/engine/follow_scan.h"
 #include "core/engine/follow_source.h"
@@ -186,7 +187,7 @@ bool narrowFollowingMovedData(Interpreter& in, ScanPass& pass, HexFile& file, co
   range.step = o.optStep;
   range.drift = o.optDrift;
   const int n = v.length;
-  FollowReport report = followList(pass.sink(), source.alignment(), source.now(), source.then(), n, range,
+  FollowReport report = followList(pass.sink(), AlignedPlaces{source.alignment()}, source.now(), source.then(), n, range,
                                    [&](const FollowedValue& at) { return std::memcmp(at.now, v.bytes, n) == 0; });
   if (report.followed > 0) in.offsets.noteFollowed(report.followed, describeMoves(report.moves));
   return true;
@@ -197,6 +198,11 @@ bool narrowFollowingMovedData(Interpreter& in, ScanPass& pass, HexFile& file, co
 void searchCommand(Interpreter& in, const CommandArgs& args) {
   HexFile* f = in.slotFile(args.a[1]);
   if (!f) return;
+  ChangeTest change;
+  if (parseChangeWord(args.a[2], change)) {
+    searchForChanges(in, args, *f, change);
+    return;
+  }
   DataValue v = parseData(args.a[2]);
   if (refuseBeyond32Bits(v, args.a[2], in.frontend)) return;
   if (v.length == 0) {

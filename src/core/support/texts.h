@@ -209,6 +209,7 @@ constexpr int snapshotTaken = 552;       // log: slot, bytes
 constexpr int keptFollowed = 553;        // log: kept, of, offsets followed, the moves ("+100, -52")
 constexpr int followSharesLittle = 554;  // log: slot
 constexpr int noSnapshot = 555;          // log: slot, slot
+constexpr int comparingWithSnapshot = 556;  // log: width, slot, the data word
 
 // 600 to 649: screen, help window, game viewer requests
 
