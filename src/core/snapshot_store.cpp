@@ -102,8 +102,18 @@ bool SnapshotStore::writePending(HexFile& file, int slot, XStr& why) {
   putLittle(header + 8, static_cast<uint32_t>(slot), 4);
   putLittle(header + 16, static_cast<uint64_t>(length), 8);
   bool ok = pending->write(header, sizeof header);
-  std::vector<uint8_t> buffer(1 << 20);
-  for (int64_t at = 0; ok && at < length;) {
+  // The kernel copies without the bytes passing through the program where
+  // it can (the same file system); the rest goes through a buffer.
+  int64_t at = 0;
+  while (ok && at < length) {
+    loff_t from = at;
+    ssize_t copied = copy_file_range(file.descriptor(), &from, pending->descriptor(), nullptr,
+                                     static_cast<size_t>(length - at), 0);
+    if (copied <= 0) break;
+    at += copied;
+  }
+  std::vector<uint8_t> buffer(at < length ? 1 << 20 : 0);
+  while (ok && at < length) {
     int64_t want = length - at < int64_t(buffer.size()) ? length - at : int64_t(buffer.size());
     int64_t got = readFully(file.descriptor(), buffer.data(), want, at);
     if (got != want) {

@@ -7,6 +7,7 @@
 // command.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -238,6 +239,118 @@ TEST_F(FollowBatchTest, TheSnapshotCommandGivesTheCurrentListTheBytesNow) {
   std::vector<std::string> now = snapshots();
   ASSERT_EQ(now.size(), 1u);
   EXPECT_EQ(test::readFile(now[0]).substr(32), s.bytes);
+}
+
+// A value the game never shows as a number (a health bar) is found from
+// how it changed: snapshot, then decreased, increased and decreased=N, while
+// the save grows and other bytes change between the passes.
+TEST_F(FollowBatchTest, DecreasedAndIncreasedFindAValueNeverTyped) {
+  Save s = saveWith(900, 2);
+  writeFile(dir.file("game.sav"), s.bytes);
+  BatchResult taken = pass("snapshot 1");
+  ASSERT_TRUE(has(taken, textf(txt::snapshotTaken, 1, static_cast<long>(s.bytes.size())))) << taken.out;
+  const uint32_t health[] = {850, 870, 845};
+  const char* const words[] = {"decreased", "increased", "decreased=25"};
+  const char* const options[] = {" dataSize=2", " and", " and"};
+  for (int round = 0; round < 3; ++round) {
+    insertAt(s, 200 + 40 * round, randomBytes(10 + round, 40 + round));
+    s.bytes[zerosAt + 20 + round] = 1;  // noise: other bytes change too
+    s.bytes[laterAt + 100 + round] ^= 0x20;
+    s.bytes.replace(s.value, 2, little(health[round], 2));
+    writeFile(dir.file("game.sav"), s.bytes);
+    BatchResult r = pass(std::string("search 1 ") + words[round] + options[round]);
+    EXPECT_TRUE(has(r, textf(txt::comparingWithSnapshot, 2, 1, XStr(words[round])))) << r.out;
+    ASSERT_FALSE(listRecords(dir.file("offsets.bnm")).empty()) << r.out;
+  }
+  EXPECT_EQ(listRecords(dir.file("offsets.bnm")), std::vector<int32_t>{s.value});
+}
+
+// A change word needs a snapshot of the current list's file; without one
+// the lists stay as they were.
+TEST_F(FollowBatchTest, AChangeWordWithoutASnapshotSaysSoAndLeavesTheLists) {
+  writeFile(dir.file("game.sav"), saveWith(900, 2).bytes);
+  BatchResult r = pass("search 1 changed");
+  EXPECT_TRUE(has(r, textf(txt::noSnapshot, 1, 1))) << r.out;
+  EXPECT_FALSE(fs::exists(dir.file("andoffs.bnm")));
+}
+
+std::string hexOf(const std::string& bytes, size_t at, size_t count) {
+  std::string out;
+  char two[4];
+  for (size_t i = 0; i < count && i < 16; ++i) {
+    std::snprintf(two, sizeof two, i ? " %02x" : "%02x", static_cast<uint8_t>(bytes[at + i]));
+    out += two;
+  }
+  return out + (count > 16 ? " ..." : "");
+}
+
+// diff of two saves: a block removed, a block inserted and values changed in
+// place. The expected regions are worked out directly: the removal and the
+// insertion where they were made, and the changed runs by comparing the
+// bytes in place (joined across fewer than 4 equal bytes). The list holds
+// the changed and inserted offsets of the second file.
+TEST_F(FollowBatchTest, DiffLogsTheRegionsInOrderAndListsTheChangedOffsets) {
+  std::mt19937 gen(31);
+  std::string older(6000, '\0');
+  for (char& c : older) c = static_cast<char>(gen() % 0xee);  // no 0xee: the inserted block stays apart
+  const size_t cutAt = 700, cutLength = 48, insertAt_ = 3000, insertLength = 100;
+  ASSERT_NE(older[cutAt], older[cutAt + cutLength]);
+  ASSERT_NE(older[cutAt + cutLength - 1], older[cutAt - 1]);
+  std::string newer = older.substr(0, cutAt) + older.substr(cutAt + cutLength);
+  const size_t insertNew = insertAt_ - cutLength;
+  newer.insert(insertNew, std::string(insertLength, '\xee'));
+  // Values changed in place, after the insertion, some close together.
+  for (size_t at : {4000u, 4002u, 4100u, 4101u, 4106u, 5500u}) newer[at] = static_cast<char>(~newer[at]);
+
+  std::vector<std::string> expected = {
+      textf(txt::diffDeleted, static_cast<long>(cutLength), static_cast<long>(cutAt), static_cast<long>(cutAt))};
+  expected.push_back(textf(txt::diffInserted, static_cast<long>(insertLength), static_cast<long>(insertNew)));
+  std::vector<int32_t> changed;
+  for (size_t i = 0; i < insertLength; ++i) changed.push_back(static_cast<int32_t>(insertNew + i));
+  const long shift = static_cast<long>(insertLength) - static_cast<long>(cutLength);
+  for (size_t at = insertNew + insertLength; at < newer.size();) {
+    if (newer[at] == older[at - shift]) {
+      ++at;
+      continue;
+    }
+    size_t end = at + 1, last = at;
+    for (size_t q = at + 1; q < newer.size() && q < last + 4; ++q)
+      if (newer[q] != older[q - shift]) last = q;
+    end = last + 1;
+    for (size_t q = at; q < end; ++q)
+      if (newer[q] != older[q - shift]) changed.push_back(static_cast<int32_t>(q));
+    expected.push_back(textf(txt::diffChanged, static_cast<long>(end - at), static_cast<long>(at - shift),
+                             static_cast<long>(at), XStr(hexOf(older, at - shift, end - at).c_str()),
+                             XStr(hexOf(newer, at, end - at).c_str())));
+    at = end;
+  }
+  writeFile(dir.file("old.sav"), older);
+  writeFile(dir.file("new.sav"), newer);
+  BatchResult r = run("old.sav new.sav", "diff 1 2\n");
+  std::string wanted = textf(txt::diffCount, static_cast<long>(expected.size()), 1, 2) + "\n";
+  for (const std::string& line : expected) wanted += line + "\n";
+  EXPECT_NE(r.out.find(wanted), std::string::npos) << r.out << "\nexpected:\n" << wanted;
+  EXPECT_EQ(listRecords(dir.file("offsets.bnm")), changed);
+}
+
+// diff of one file compares it with the snapshot of the current list; a
+// cap of 20 regions leaves the rest to diff ... all.
+TEST_F(FollowBatchTest, DiffOfOneFileComparesWithItsSnapshotAndCapsTheRegions) {
+  std::string bytes = randomBytes(4000, 41);
+  writeFile(dir.file("game.sav"), bytes);
+  pass("snapshot 1");
+  for (int i = 0; i < 25; ++i) bytes[100 + 150 * i] = static_cast<char>(~bytes[100 + 150 * i]);
+  writeFile(dir.file("game.sav"), bytes);
+  BatchResult capped = pass("diff 1");
+  EXPECT_TRUE(has(capped, textf(txt::diffCountSnapshot, 25L, 1))) << capped.out;
+  EXPECT_TRUE(has(capped, textf(txt::diffMore, 5L, XStr("1")))) << capped.out;
+  EXPECT_EQ(listRecords(dir.file("offsets.bnm")).size(), 25u);
+  pass("snapshot 1");  // the list changed: the snapshot goes with the new one
+  bytes[3950] = static_cast<char>(~bytes[3950]);
+  writeFile(dir.file("game.sav"), bytes);
+  BatchResult all = pass("diff 1 all");
+  EXPECT_TRUE(has(all, textf(txt::diffCountSnapshot, 1L, 1))) << all.out;
+  EXPECT_EQ(listRecords(dir.file("offsets.bnm")), std::vector<int32_t>{3950});
 }
 
 }  // namespace

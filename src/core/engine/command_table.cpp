@@ -24,6 +24,7 @@ const char* const webWords[] = {"web", "www", "visit", nullptr};
 const char* const mailWords[] = {"contact", "mail", "send", "email", nullptr};
 const char* const backWords[] = {"back", nullptr};
 const char* const snapshotWords[] = {"snapshot", nullptr};
+const char* const diffWords[] = {"diff", nullptr};
 
 // None of the usage lines may hold a '%': they are logged as they are.
 const CommandEntry commandTable[] = {
@@ -33,7 +34,7 @@ const CommandEntry commandTable[] = {
     {aboutWords, nullptr, aboutCommand},
     {exitWords, nullptr, exitCommand},
     {searchWords,
-     " fileNo data [and | &] [nofollow] [drift=BYTES] [start=OFFSET] [stop=OFFSET(0==all)] [motorola] [dataSize=SIZE] [step=alignment]",
+     " fileNo {data | changed | unchanged | increased[=N] | decreased[=N]} [and | &] [nofollow] [drift=BYTES] [start=OFFSET] [stop=OFFSET(0==all)] [motorola] [dataSize=SIZE] [step=alignment]",
      searchCommand},
     {putWords, " fileNo offset data [motorola] [dataSize=SIZE]", putCommand},
     {undoWords, " [fileNo]", undoCommand},
@@ -47,6 +48,8 @@ const CommandEntry commandTable[] = {
     {backWords, " (puts the previous offset list back: andoffs.bnm and offsets.bnm change places)", backCommand},
     {snapshotWords, " [fileNo] (keeps a copy of the file's bytes with the current list, for narrowing and changed/increased/decreased)",
      snapshotCommand},
+    {diffWords, " fileNo [fileNo] [all] (what changed from the first file, or its snapshot, to the second; its offsets become the list)",
+     diffCommand},
 };
 
 }  // namespace

@@ -20,5 +20,6 @@ void webCommand(Interpreter& in, const CommandArgs& args);
 void mailCommand(Interpreter& in, const CommandArgs& args);
 void backCommand(Interpreter& in, const CommandArgs& args);
 void snapshotCommand(Interpreter& in, const CommandArgs& args);
+void diffCommand(Interpreter& in, const CommandArgs& args);
 
 }  // namespace brenmarrow

@@ -39,12 +39,34 @@ struct FollowReport {
 // Places of one previous offset looked at, at most.
 constexpr int maxPlacesPerOffset = 4096;
 
-// Walks the previous list in sink, keeps the places where keep(now, then)
+// Walks the previous list in sink, keeps the places where keep(value)
 // holds (width bytes at the place now, width bytes at the previous offset
-// in the snapshot), ascending and each once, and hands them to sink.
-template <class Keep>
-FollowReport followList(OffsetSink& sink, const Alignment& alignment, ByteSpan now, ByteSpan then, int width,
+// in the snapshot), ascending and each once, and hands them to sink. The
+// places of a previous offset are those placesOf(offset, out) gives.
+template <class Places, class Keep>
+FollowReport followList(OffsetSink& sink, Places&& placesOf, ByteSpan now, ByteSpan then, int width,
                         const FollowRange& range, Keep&& keep);
+
+// The places of an offset through an alignment.
+struct AlignedPlaces {
+  const Alignment& alignment;
+  void operator()(int64_t offset, std::vector<int64_t>& out) const {
+    alignment.placesOf(offset, maxPlacesPerOffset, out);
+  }
+};
+// The offset itself: narrowing at the same offsets.
+struct SamePlaces {
+  void operator()(int64_t offset, std::vector<int64_t>& out) const { out.assign(1, offset); }
+};
+
+// Every offset of the range now whose data the snapshot held (unchanged
+// data, moved or not, and bytes overwritten in place), compared with the
+// value there in the snapshot; alignment null compares at the same
+// offsets. The hits where keep(value) holds go to sink, ascending. False
+// when the sink stopped the scan.
+template <class Keep>
+bool scanAgainstSnapshot(OffsetSink& sink, const Alignment* alignment, ByteSpan now, ByteSpan then, int width,
+                         const FollowRange& range, Keep&& keep);
 
 // "+100", "+100, -52", "+100, -52, +8, ..." for a report's moves.
 XStr describeMoves(const std::vector<int64_t>& moves);

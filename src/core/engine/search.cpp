@@ -5,6 +5,7 @@
 
 #include "core/data_value.h"
 #include "core/engine/block_scan.h"
+#include "core/engine/change_search.h"
 #include "core/engine/commands.h"
 #include "core/engine/data_word.h"
 #include "core/engine/follow_scan.h"
@@ -187,7 +188,7 @@ bool narrowFollowingMovedData(Interpreter& in, ScanPass& pass, HexFile& file, co
   range.step = o.optStep;
   range.drift = o.optDrift;
   const int n = v.length();
-  FollowReport report = followList(pass.sink(), source.alignment(), source.now(), source.then(), n, range,
+  FollowReport report = followList(pass.sink(), AlignedPlaces{source.alignment()}, source.now(), source.then(), n, range,
                                    [&](const FollowedValue& at) { return std::memcmp(at.now, v.bytes.data(), n) == 0; });
   if (report.followed > 0) in.offsets.noteFollowed(report.followed, describeMoves(report.moves));
   return true;
@@ -198,6 +199,11 @@ bool narrowFollowingMovedData(Interpreter& in, ScanPass& pass, HexFile& file, co
 void searchCommand(Interpreter& in, const CommandArgs& args) {
   HexFile* f = in.slotFile(args.a[1]);
   if (!f) return;
+  ChangeTest change;
+  if (parseChangeWord(args.a[2], change)) {
+    searchForChanges(in, args, *f, change);
+    return;
+  }
   DataValue v;
   if (!readDataWord(in, args.a[2], 3, XStr::format(lngStr(txt::noSearchValue), args.a[2]), v)) return;
   Options& o = in.options;

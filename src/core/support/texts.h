@@ -213,6 +213,14 @@ constexpr int snapshotTaken = 552;       // log: slot, bytes
 constexpr int keptFollowed = 553;        // log: kept, of, offsets followed, the moves ("+100, -52")
 constexpr int followSharesLittle = 554;  // log: slot
 constexpr int noSnapshot = 555;          // log: slot, slot
+constexpr int comparingWithSnapshot = 556;  // log: width, slot, the data word
+constexpr int diffCount = 557;          // log: regions, older slot, newer slot
+constexpr int diffCountSnapshot = 558;  // log: regions, slot
+constexpr int diffChanged = 559;        // log: bytes, older offset, newer offset, older bytes, newer bytes
+constexpr int diffInserted = 560;       // log: bytes, newer offset
+constexpr int diffDeleted = 561;        // log: bytes, older offset, newer offset
+constexpr int diffReplaced = 562;       // log: older bytes, newer bytes, older offset, newer offset
+constexpr int diffMore = 563;           // log: regions not shown, the slot words of the command
 
 // 600 to 649: screen, help window, game viewer requests
 
