@@ -146,6 +146,7 @@ bool OffsetRecorder::beginPass(const ListInfo& made, bool narrowingPass) {
   canAdd = 1;
   writePos = 0;
   readPos = 0;
+  keptNear = -1;
   impl->clearPass();
   if (!lockLists()) {
     impl->failed = true;
@@ -342,7 +343,10 @@ void OffsetRecorder::logCounts() {
     return;
   }
   long of = static_cast<long>(impl->previous.recordCount());
-  frontend.log(XStr::format(lngStr(txt::offsetsKept), kept, of));
+  if (keptNear >= 0)
+    frontend.log(XStr::format(lngStr(txt::offsetsKeptNear), kept, static_cast<long>(keptNear), of));
+  else
+    frontend.log(XStr::format(lngStr(txt::offsetsKept), kept, of));
   if (kept != 0 || of == 0) return;
   frontend.log(lngStr(txt::nothingKeptBack));
   long then = static_cast<long>(impl->narrowedInfo.fileLength), now = static_cast<long>(info.fileLength);

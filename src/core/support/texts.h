@@ -207,6 +207,7 @@ constexpr int lineNotEditable = 306;        // message
 // 600 to 649: screen, help window, game viewer requests
 
 // 650 to 669: scan speed
+constexpr int offsetsKeptNear = 650;
 
 // 670 to 699: program information, packaging, colours
 
