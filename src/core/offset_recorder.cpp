@@ -146,6 +146,7 @@ bool OffsetRecorder::beginPass(const ListInfo& made, bool narrowingPass) {
   canAdd = 1;
   writePos = 0;
   readPos = 0;
+  keptNear = -1;
   impl->clearPass();
   if (!lockLists()) {
     impl->failed = true;
@@ -344,6 +345,8 @@ void OffsetRecorder::logCounts() {
   long of = static_cast<long>(impl->previous.recordCount());
   if (followedCount > 0)
     frontend.log(XStr::format(lngStr(txt::keptFollowed), kept, of, static_cast<long>(followedCount), followedMoves));
+  else if (keptNear >= 0)
+    frontend.log(XStr::format(lngStr(txt::offsetsKeptNear), kept, static_cast<long>(keptNear), of));
   else
     frontend.log(XStr::format(lngStr(txt::offsetsKept), kept, of));
   if (kept != 0 || of == 0) return;

@@ -72,6 +72,9 @@ class OffsetRecorder {
   // previous list's offsets only.
   CandidateRun candidates(int32_t from, int max);
   bool narrowing() const { return canAdd && andMode; }
+  // A drift scan kept offsets near this many of the previous list's: the
+  // count finish logs.
+  void noteKeptNear(int64_t previousOffsets) { keptNear = previousOffsets; }
   // The open pass records nothing more: a list write failed, or the pass
   // could not start (the log said why). A scan may stop early.
   bool failed() const;
@@ -137,6 +140,7 @@ class OffsetRecorder {
   int64_t readPos = 0;   // position of the next previous-list record to read
   int64_t followedCount = 0;  // see noteFollowed
   XStr followedMoves;
+  int64_t keptNear = -1;  // see noteKeptNear; -1 when the pass made no such count
   int lockTimeoutMs = 60000;
   std::unique_ptr<Impl> impl;
 };

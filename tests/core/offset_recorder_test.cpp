@@ -517,8 +517,9 @@ TEST_F(OffsetRecorderTest, AMoveBrokenOffAtAnyStepIsUndoneOrCompleted) {
     }
     if (stepsDone >= 2) fs::create_hard_link(current(), dir.file("andoffs.bnm.tmp-link"));
     if (stepsDone >= 3) fs::rename(dir.file("andoffs.bnm.tmp-link"), previous());
-    if (stepsDone >= 4)  // the new list took the current name; the replaced one waits under the pending name
+    if (stepsDone >= 4) {  // the new list took the current name; the replaced one waits under the pending name
       ASSERT_EQ(renameat2(AT_FDCWD, files.pendingListPath.c_str(), AT_FDCWD, current().c_str(), RENAME_EXCHANGE), 0);
+    }
     auto r = recorder();
     EXPECT_EQ(test::listRecords(current()), (Offsets{3}));
     EXPECT_EQ(test::listRecords(previous()), (Offsets{2, 3}));

@@ -28,6 +28,9 @@ class OffsetSink {
   // Called after each slice of the scan with how far it has come (done of
   // total offsets of the range); false stops the scan at once.
   virtual bool sliceDone(int64_t, int64_t) { return true; }
+  // After a drift scan: of the offsets the pass narrowed, how many have a
+  // kept offset near them.
+  virtual void keptNear(int64_t) {}
 };
 
 // Collects hits and hands them to a sink in one call per batch.

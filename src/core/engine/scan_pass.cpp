@@ -35,6 +35,8 @@ bool RecorderSink::sliceDone(int64_t done, int64_t total) {
   return !stopAsked;
 }
 
+void RecorderSink::keptNear(int64_t previousOffsets) { recorder.noteKeptNear(previousOffsets); }
+
 ScanPass::ScanPass(Interpreter& interpreter, const XStr& slotWord, int width, int64_t fileLength, ValueClass kind)
     : in(interpreter),
       recorderSink(interpreter.offsets, interpreter.frontend),

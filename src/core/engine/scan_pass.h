@@ -26,6 +26,7 @@ class RecorderSink : public OffsetSink {
   bool restricted() const override;
   CandidateRun candidates(int32_t from, int max) override;
   bool sliceDone(int64_t done, int64_t total) override;
+  void keptNear(int64_t previousOffsets) override;
 
   // The frontend asked to stop after the slice that ended at done of total.
   bool stopped() const { return stopAsked; }

@@ -16,7 +16,9 @@ class ScanWindow {
   // little of it. The largest window still fits the core's own cache,
   // where the offsets then find their bytes just after the read has put
   // them there.
-  static constexpr int64_t smallestWindow = 64 * 1024;
+  // A window after a far jump is one page: a sparse list reads little
+  // more than the pages its offsets lie on.
+  static constexpr int64_t smallestWindow = 4 * 1024;
   static constexpr int64_t largestWindow = 256 * 1024;
 
   // Values of valueLength bytes from the file open on fd; every window

@@ -1,7 +1,10 @@
 // The "search" / "find" command and the scans behind it.
 #include "core/engine/search.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "core/data_value.h"
 #include "core/engine/block_scan.h"
@@ -14,6 +17,7 @@
 #include "core/engine/scan_pass.h"
 #include "core/engine/scan_window.h"
 #include "core/engine/value_finder.h"
+#include "core/engine/widest_gap.h"
 #include "core/hex_file.h"
 #include "core/interpreter.h"
 #include "core/offset_recorder.h"
@@ -81,15 +85,99 @@ void scanCandidates(const HexFile& file, const uint8_t* pattern, int32_t n, int6
   });
 }
 
+// Counts the previous offsets near which a drift scan keeps an offset (at
+// most drift away). Candidates come ascending, each before the scan has
+// passed its window; the hits of the windows come ascending, piece by
+// piece. A candidate with a hit at most drift below it is near at once;
+// the others wait for the next hits or for the scan to pass their window.
+class NearCount {
+ public:
+  explicit NearCount(int64_t driftLength) : drift(driftLength) {}
+
+  void candidate(int64_t c) {
+    if (lastHit >= c - drift)  // and lastHit <= c + drift: the scan has not passed c's window
+      ++near;
+    else
+      waiting.push_back(c);
+  }
+
+  // Several ascending candidates none of which the scan has reached: the
+  // one at a time form of a batch whose windows all join.
+  void candidates(const int32_t* cands, int count) {
+    int i = 0;
+    while (i < count && lastHit >= cands[i] - drift) {
+      ++near;
+      ++i;
+    }
+    waiting.insert(waiting.end(), cands + i, cands + count);
+  }
+
+  void hits(const int32_t* h, size_t count) {
+    if (count == 0) return;
+    if (next < waiting.size() && widestGap(h, static_cast<int64_t>(count)) <= 2 * drift + 1) {
+      decideWhereHitsLeaveNoRoom(h, count);
+      return;
+    }
+    size_t j = 0;
+    for (; next < waiting.size(); ++next) {
+      const int64_t c = waiting[next];
+      while (j < count && h[j] < c - drift) ++j;
+      if (j == count) break;  // the hits to come decide it
+      if (h[j] <= c + drift) ++near;
+    }
+    lastHit = h[count - 1];
+    dropDecided();
+  }
+
+  // Every position of the range below p has been scanned: a waiting
+  // candidate whose window lies below p has no hit near it.
+  void passed(int64_t p) {
+    while (next < waiting.size() && waiting[next] + drift < p) ++next;
+    dropDecided();
+  }
+
+  int64_t count() const { return near; }
+
+ private:
+  // No window fits between two of the hits h (consecutive hits at most
+  // 2 * drift + 1 apart): a waiting candidate whose window lies below the
+  // first hit has no hit near it (it has none before these either), one
+  // whose window reaches the hits has one, and the rest wait on.
+  void decideWhereHitsLeaveNoRoom(const int32_t* h, size_t count) {
+    const int64_t first = h[0], last = h[count - 1];
+    auto from = waiting.begin() + static_cast<std::ptrdiff_t>(next);
+    auto reaching = std::partition_point(from, waiting.end(), [&](int32_t c) { return c + drift < first; });
+    auto past = std::partition_point(reaching, waiting.end(), [&](int32_t c) { return c - drift <= last; });
+    near += past - reaching;
+    next = static_cast<size_t>(past - waiting.begin());
+    lastHit = last;
+    dropDecided();
+  }
+
+  void dropDecided() {
+    if (next == waiting.size()) {
+      waiting.clear();
+      next = 0;
+    }
+  }
+
+  int64_t drift;
+  int64_t lastHit = INT64_MIN / 2;
+  int64_t near = 0;
+  std::vector<int32_t> waiting;  // ascending, from index next on
+  size_t next = 0;
+};
+
 // Looks for the value in merged windows [from, to) of positions, each read
-// in pieces of at most a scan window.
+// in pieces of at most a scan window, and tells nearCount of every hit.
 class RegionSearch {
  public:
   RegionSearch(const HexFile& file, const uint8_t* pattern, int32_t n, int64_t rangeStart, int32_t stepLength,
-               OffsetSink& sink)
+               OffsetSink& sink, NearCount& nearCount)
       : window(file.descriptor(), file.fileLen, n, ValueFinder::padding),
         finder(pattern, n),
         hits(sink, pieceLength(stepLength)),
+        near(nearCount),
         start(rangeStart),
         step(stepLength) {}
 
@@ -102,22 +190,84 @@ class RegionSearch {
       const uint8_t* bytes = window.values(p, count);
       if (!bytes) return false;
       int32_t* out = hits.reserve(static_cast<size_t>(count));
-      hits.commit(finder.find(bytes, count, 0, step, p, out));
+      const size_t found = finder.find(bytes, count, 0, step, p, out);
+      near.hits(out, found);
+      hits.commit(found);
       p += count;  // a whole piece is a multiple of the step
     }
+    near.passed(to);
     return true;
   }
 
  private:
   // The most positions of one read that end on a step (a step is below
   // 32768, far less than a window).
-  static int64_t pieceLength(int32_t step) { return ScanWindow::largestWindow / step * step; }
+  // At most a batch of hits, so that they are written from the core's own
+  // cache.
+  static int64_t pieceLength(int32_t step) { return static_cast<int64_t>(hitBatch) / step * step; }
 
   ScanWindow window;
   ValueFinder finder;
   HitBuffer hits;
+  NearCount& near;
   int64_t start;
   int32_t step;
+};
+
+// The windows of a drift scan, merged as the candidates come: the part of
+// the merged window not yet searched is [lo, hi). It is searched when the
+// next window leaves a gap, and at the end of each batch of candidates, so
+// that no candidate waits longer than a batch and a list whose windows
+// cover the whole range is searched in one sweep, piece after piece.
+class DriftWindows {
+ public:
+  DriftWindows(RegionSearch& r, NearCount& n, int64_t rangeStart, int64_t rangeEnd, int64_t driftLength)
+      : regions(r), near(n), start(rangeStart), end(rangeEnd), drift(driftLength) {}
+
+  // False when the file ended early.
+  bool take(const int32_t* cands, int count) {
+    int i = 0;
+    while (i < count) {
+      if (!takeOne(cands[i++])) return false;
+      // The run that follows, each window joining the one before it,
+      // none cut by the range's ends, only moves the merged window's end.
+      const int runEnd = static_cast<int>(firstGapAbove(cands, i, count, 2 * drift + 1));
+      if (runEnd > i && cands[i] - drift >= start && cands[runEnd - 1] + drift + 1 <= end) {
+        hi = std::max(hi, int64_t(cands[runEnd - 1]) + drift + 1);
+        near.candidates(cands + i, runEnd - i);
+        i = runEnd;
+      } else {
+        for (; i < runEnd; ++i)
+          if (!takeOne(cands[i])) return false;
+      }
+    }
+    return searchPending();
+  }
+
+ private:
+  bool takeOne(int64_t c) {
+    const int64_t from = c - drift > start ? c - drift : start;
+    const int64_t to = c + drift + 1 < end ? c + drift + 1 : end;
+    if (from >= to) return true;  // a window outside the range: nothing near it
+    if (from > hi) {
+      if (!searchPending()) return false;
+      lo = from;
+    }
+    if (to > hi) hi = to;
+    near.candidate(c);
+    return true;
+  }
+
+  bool searchPending() {
+    if (lo < hi && !regions.scan(lo, hi)) return false;
+    lo = hi;
+    return true;
+  }
+
+  RegionSearch& regions;
+  NearCount& near;
+  int64_t start, end, drift;
+  int64_t lo = -1, hi = -1;
 };
 
 }  // namespace
@@ -138,28 +288,17 @@ void scanAroundCandidates(const HexFile& file, const uint8_t* pattern, int32_t n
   if (n < 1 || step < 1 || start < 0 || drift < 0) return;
   if (end > static_cast<int64_t>(file.fileLen) - n + 1) end = static_cast<int64_t>(file.fileLen) - n + 1;
   if (start >= end) return;
-  RegionSearch regions(file, pattern, n, start, step, sink);
-  int64_t lo = -1, hi = -1;  // the merged window not yet searched
+  NearCount near(drift);
+  RegionSearch regions(file, pattern, n, start, step, sink, near);
+  DriftWindows windows(regions, near, start, end, drift);
   bool fileEnded = false;
   const int64_t firstCandidate = start - drift > 0 ? start - drift : 0;
   const int64_t pastCandidates = end + drift < (int64_t(1) << 31) ? end + drift : (int64_t(1) << 31);
-  bool goOn = forEachCandidate(sink, firstCandidate, pastCandidates, 1, [&](int32_t c) {
-    int64_t from = c - drift > start ? c - drift : start;
-    int64_t to = c + drift + 1 < end ? c + drift + 1 : end;
-    if (from >= to) return true;
-    if (lo >= 0 && from <= hi) {
-      if (to > hi) hi = to;
-      return true;
-    }
-    if (lo >= 0 && !regions.scan(lo, hi)) {
-      fileEnded = true;
-      return false;
-    }
-    lo = from;
-    hi = to;
-    return true;
+  bool done = forEachCandidateBatch(sink, firstCandidate, pastCandidates, 1, [&](const int32_t* cands, int count) {
+    fileEnded = !windows.take(cands, count);
+    return !fileEnded;
   });
-  if (goOn && !fileEnded && lo >= 0) regions.scan(lo, hi);
+  if (done) sink.keptNear(near.count());
 }
 
 namespace {

@@ -225,6 +225,7 @@ constexpr int diffMore = 563;           // log: regions not shown, the slot word
 // 600 to 649: screen, help window, game viewer requests
 
 // 650 to 669: scan speed
+constexpr int offsetsKeptNear = 650;
 
 // 670 to 699: program information, packaging, colours
 

@@ -41,6 +41,18 @@ Offsets bruteForce(const std::string& data, const std::string& pattern, int64_t 
   return out;
 }
 
+// How many distinct listed offsets have a kept offset at most drift away.
+int64_t nearCount(Offsets list, const Offsets& kept, int64_t drift) {
+  std::sort(list.begin(), list.end());
+  list.erase(std::unique(list.begin(), list.end()), list.end());
+  int64_t near = 0;
+  for (int32_t q : list) {
+    auto first = std::lower_bound(kept.begin(), kept.end(), q - drift);
+    near += first != kept.end() && *first <= q + drift;
+  }
+  return near;
+}
+
 TEST(DriftScanTest, AgreesWithABruteForceScan) {
   test::TempDir dir;
   std::mt19937 random(23);
@@ -76,12 +88,18 @@ TEST(DriftScanTest, AgreesWithABruteForceScan) {
   };
   for (const auto& l : lists) {
     for (const auto& c : cases) {
-      SCOPED_TRACE(::testing::Message() << l.name << " list, " << c.pattern << " start=" << c.start
-                                        << " end=" << c.end << " step=" << c.step << " drift=" << c.drift);
-      ListSink sink(l.list);
-      scanAroundCandidates(file, reinterpret_cast<const uint8_t*>(c.pattern), static_cast<int32_t>(strlen(c.pattern)),
-                           c.start, c.end, c.step, c.drift, sink);
-      EXPECT_EQ(sink.hits, bruteForce(data, c.pattern, c.start, c.end, c.step, l.list, c.drift));
+      for (int batch : {2, 4096}) {  // batches that end often, and whole ones
+        SCOPED_TRACE(::testing::Message() << l.name << " list, " << c.pattern << " start=" << c.start
+                                          << " end=" << c.end << " step=" << c.step << " drift=" << c.drift
+                                          << " batch=" << batch);
+        ListSink sink(l.list);
+        sink.batch = batch;
+        scanAroundCandidates(file, reinterpret_cast<const uint8_t*>(c.pattern),
+                             static_cast<int32_t>(strlen(c.pattern)), c.start, c.end, c.step, c.drift, sink);
+        const Offsets expected = bruteForce(data, c.pattern, c.start, c.end, c.step, l.list, c.drift);
+        EXPECT_EQ(sink.hits, expected);
+        EXPECT_EQ(sink.near, nearCount(l.list, expected, c.drift));
+      }
     }
   }
 }
@@ -109,6 +127,15 @@ TEST_F(DriftCommandTest, FindsAValueThatMovedBetweenTwoSaves) {
   EXPECT_NE(std::find(logged.begin(), logged.end(),
                       XStr::format(lngStr(txt::optionsWithDrift), 0L, 0L, lngStr(txt::sizeAuto), 1, 100L).c_str()),
             logged.end());
+  EXPECT_EQ(logged.back(), XStr::format(lngStr(txt::offsetsKeptNear), 1L, 1L, 1L).c_str());
+  // Several places near one previous offset are counted as what they are.
+  test::writeFile(currentList(), test::recordBytes({300, 700}));
+  logged = run("search 1 123420 and drift=600");
+  EXPECT_EQ(records(), (Offsets{400, 900}));
+  EXPECT_EQ(logged.back(), XStr::format(lngStr(txt::offsetsKeptNear), 2L, 2L, 2L).c_str());
+  test::writeFile(currentList(), test::recordBytes({300, 5000}));
+  logged = run("search 1 123420 and drift=600");
+  EXPECT_EQ(logged.back(), XStr::format(lngStr(txt::offsetsKeptNear), 2L, 1L, 2L).c_str());
   test::writeFile(currentList(), test::recordBytes({300}));
   run("search 1 123420 and drift=99");
   EXPECT_EQ(records(), Offsets{});

@@ -21,8 +21,10 @@ class CollectingSink : public OffsetSink {
     slices.push_back({done, total});
     return true;
   }
+  void keptNear(int64_t previousOffsets) override { near = previousOffsets; }
   std::vector<int32_t> hits;
   std::vector<std::pair<int64_t, int64_t>> slices;
+  int64_t near = -1;  // what a drift scan counted
 };
 
 // Offers the offsets of a list as candidates, as a narrowing pass does, and
@@ -35,8 +37,8 @@ class ListSink : public CollectingSink {
     int n = 0;
     auto it = sorted ? std::lower_bound(list.begin(), list.end(), from) : list.begin();
     for (; it != list.end(); ++it)
-      if (*it >= from && n < max && n < 2) offered[n++] = *it;  // two at a time: batches end often
-      else if (n == 2 && sorted) break;
+      if (*it >= from && n < max && n < batch) offered[n++] = *it;
+      else if (n == batch && sorted) break;
     CandidateRun run;
     run.offs = offered;
     run.count = n;
@@ -44,7 +46,8 @@ class ListSink : public CollectingSink {
   }
   std::vector<int32_t> list;
   bool sorted;
-  int32_t offered[2];
+  int batch = 2;  // offered at a time: by default few, so that batches end often
+  int32_t offered[4096];
 };
 
 // One comparison scan: the relation, the value width and the offsets looked at.
