@@ -1,6 +1,7 @@
 #include "core/engine/scan_pass.h"
 
 #include "core/frontend.h"
+#include "core/hex_file.h"
 #include "core/interpreter.h"
 #include "core/offset_recorder.h"
 #include "core/support/out_str.h"
@@ -34,9 +35,10 @@ bool RecorderSink::sliceDone(int64_t done, int64_t total) {
 }
 
 ScanPass::ScanPass(Interpreter& interpreter, const XStr& slotWord, int width, int64_t fileLength, ValueClass kind)
-    : in(interpreter), recorderSink(interpreter.offsets, interpreter.frontend) {
+    : in(interpreter), recorderSink(interpreter.offsets, interpreter.frontend), width(width), kind(kind) {
   ListInfo info;
   info.slot = in.slotNumber(slotWord);
+  if (const HexFile* file = in.frontend.fileOf(info.slot)) fileName = file->fileName;
   info.kind = kind;
   info.width = width;
   info.motorola = in.options.optMotorola != 0;
@@ -50,6 +52,7 @@ ScanPass::ScanPass(Interpreter& interpreter, const XStr& slotWord, int width, in
 void ScanPass::end() {
   if (!recorderSink.stopped()) {
     in.offsets.finish();
+    if (kind == ValueClass::integer && !fileName.empty()) in.findings.notePass(fileName, width, in.offsets);
     return;
   }
   in.offsets.abandon();

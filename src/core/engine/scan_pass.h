@@ -58,6 +58,9 @@ class ScanPass {
  private:
   Interpreter& in;
   RecorderSink recorderSink;
+  XStr fileName;
+  int width;
+  ValueClass kind;
 };
 
 }  // namespace brenmarrow
