@@ -13,6 +13,7 @@
 #include "core/data_value.h"
 #include "core/engine/command_table.h"
 #include "core/engine/put.h"
+#include "core/engine/put_width.h"
 #include "core/hex_file.h"
 #include "core/interpreter.h"
 #include "core/offset_recorder.h"
@@ -55,10 +56,16 @@ bool asksForHelp(const XStr& word) {
 // The bytes of the data word at word index `word`, after the line's data
 // size and byte order options; false when the word gives none or the
 // options are refused.
-bool valueOfLine(Interpreter& in, int word, std::string& bytes) {
+// A put writes a number without a size at the fewest bytes that hold it
+// (these lists were made by no pass on the slot files), and refuses one
+// that does not fit its size.
+bool valueOfLine(Interpreter& in, int word, std::string& bytes, bool forPut = false) {
   DataValue v = parseData(in.words[word].toLower());
   if (v.length() == 0 || !in.parseOptions(word + 1)) return false;
-  if (in.options.optDataSize != 0 && in.options.optDataSize != v.length()) resize(v, in.options.optDataSize);
+  int size = in.options.optDataSize;
+  if (forPut && size == 0 && v.isNumber && !v.sized) size = fewestBytesFor(v.number);
+  if (forPut && v.isNumber && size != 0 && !fitsBytes(v.number, size)) return false;
+  if (size != 0 && size != v.length()) resize(v, static_cast<int16_t>(size));
   if (in.options.optMotorola) v = swapped(v);
   bytes.assign(v.bytes.begin(), v.bytes.end());
   return true;
@@ -78,7 +85,7 @@ bool runsOnSlot(Interpreter& in, const char* commandWord, int& slot) {
 bool expectedPut(Interpreter& in, int& slot, int32_t& off, std::string& bytes) {
   XStr why;
   if (!runsOnSlot(in, "put", slot) || !readOffsetWord(in.words[2].toLower(), off, why)) return false;
-  if (!valueOfLine(in, 3, bytes)) return false;
+  if (!valueOfLine(in, 3, bytes, true)) return false;
   return static_cast<int64_t>(off) + static_cast<int64_t>(bytes.size()) - 1 <= 2147483647;
 }
 

@@ -65,7 +65,7 @@ bool referenceNumber(const std::string& word, std::string& bytes) {
   const char letter = rest.size() == 1 ? static_cast<char>(rest[0] | 0x20) : 0;
   if (!rest.empty() && letter != 'l' && letter != 's' && letter != 'i') return true;
   if (errno == ERANGE || value < INT32_MIN || value > INT32_MAX) return false;
-  int width = letter == 'l' ? 4 : letter ? 2 : value > 32767 ? 4 : value > 255 ? 2 : 1;
+  int width = letter == 'l' ? 4 : letter ? 2 : value > 32767 ? 4 : value > 255 ? 2 : value >= -128 ? 1 : value >= -32768 ? 2 : 4;
   uint32_t pattern = static_cast<uint32_t>(value);
   for (int i = 0; i < width; ++i) bytes += static_cast<char>(pattern >> (8 * i));
   return true;

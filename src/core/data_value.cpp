@@ -51,12 +51,14 @@ DataValue parseQuotedText(const char* text) {
   return v;
 }
 
-// The fewest of 1, 2 or 4 bytes that hold the value (above 32767 an
-// automatic value takes 4 bytes, as a search has always read it).
+// The width of a number word without a size letter: above 32767 a value
+// takes 4 bytes, as a search has always read it; a negative one takes the
+// fewest bytes that hold it signed (-129 in 2 bytes, never cut to 7f).
 int automaticWidth(int64_t value) {
   if (value > 32767) return 4;
   if (value > 255) return 2;
-  return 1;
+  if (value >= -128) return 1;
+  return value >= -32768 ? 2 : 4;
 }
 
 constexpr int64_t smallest32 = -2147483648LL;
@@ -78,6 +80,7 @@ DataValue parseNumberWord(const XStr& word) {
     v.beyond32Bits = true;
     return v;
   }
+  v.sized = sized != nullptr;
   const int width = sized ? sized->width : automaticWidth(value);
   for (int i = 0; i < width; ++i) v.bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i)));
   return v;
@@ -157,6 +160,10 @@ XStr hexBytes(const uint8_t* bytes, int32_t count) {
     text += digits[bytes[i] & 15];
   }
   return XStr(text.c_str());
+}
+
+XStr byteCountText(int32_t count) {
+  return count == 1 ? lngStr(txt::oneByte) : XStr::format(lngStr(txt::someBytes), static_cast<long>(count));
 }
 
 bool refuseMalformed(const DataValue& v, const XStr& word, Frontend& frontend) {

@@ -17,6 +17,8 @@ struct DataValue {
   int64_t number = 0;
   // The word is a number outside -2147483648..4294967295 (it has no bytes).
   bool beyond32Bits = false;
+  // A size letter of the word gave the width.
+  bool sized = false;
   // The word starts as a number but does not end as one (no bytes).
   bool malformed = false;
 
@@ -55,6 +57,8 @@ bool shapeValue(DataValue& v, int16_t dataSize, bool motorola);
 
 // "40 e2 01 00": count bytes as the log shows them.
 XStr hexBytes(const uint8_t* bytes, int32_t count);
+// "1 byte", "4 bytes".
+XStr byteCountText(int32_t count);
 
 class Frontend;
 // Logs that word starts as a number but is none, naming the forms a number

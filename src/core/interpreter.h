@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/engine/put_width.h"
 #include "core/support/xstr.h"
 
 namespace brenmarrow {
@@ -76,6 +77,8 @@ class Interpreter {
   // The slot the last command named, 0 before any.
   int lastNamedSlot = 0;
   Options options;
+  // What the passes of this run found, for the width of a later put.
+  RunFindings findings;
 };
 
 // The option words every command knows, as an unknown option's message lists them.

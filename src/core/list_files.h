@@ -50,6 +50,7 @@ class ListFiles {
   XStr oddFileAmong() const;
   // The info of the current list, or an unknown one.
   ListInfo currentInfo() const { return listInfoFor(currentInfoPath, currentPath); }
+  ListInfo previousInfo() const { return listInfoFor(previousInfoPath, previousPath); }
 
   const XStr currentPath;
   const XStr previousPath;

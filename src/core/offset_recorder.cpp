@@ -409,4 +409,6 @@ int64_t OffsetRecorder::recordCount() const { return impl->current.recordCount()
 
 bool OffsetRecorder::record(int64_t index, int32_t& off) { return impl->current.record(index, off); }
 
+ListInfo OffsetRecorder::previousListInfo() const { return impl->files.previousInfo(); }
+
 }  // namespace brenmarrow

@@ -102,6 +102,9 @@ class OffsetRecorder {
 
   // What the current list was made from.
   const ListInfo& listInfo() const { return info; }
+  // What the previous list was made from (an unknown ListInfo when that is
+  // not known).
+  ListInfo previousListInfo() const;
 
   const XStr& currentPath() const;
   const XStr& previousPath() const;

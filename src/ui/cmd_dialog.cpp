@@ -21,13 +21,28 @@ finalcut::FString shown(const XStr& text) {
   return finalcut::FString{displayText(text.c_str(), static_cast<std::size_t>(text.size()))};
 }
 
+// A question of several lines: each line shown as the screen shows texts,
+// the line feeds kept so that the message box sets the lines one under
+// the other.
+finalcut::FString shownLines(const XStr& text) {
+  finalcut::FString lines;
+  int begin = 0;
+  for (int i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '\n') continue;
+    if (begin > 0) lines += L'\n';
+    lines += shown(text.substr(begin, i - begin));
+    begin = i + 1;
+  }
+  return lines;
+}
+
 }  // namespace
 
 bool askYesNo(finalcut::FWidget* parent, const XStr& title, const XStr& question) {
   using Button = finalcut::FMessageBox::ButtonType;
   if (finalcut::FApplication::isQuit()) return false;
   const ModalScope keepFocus;
-  finalcut::FMessageBox box{shown(title), shown(question), Button::Yes, Button::No, Button::Reject, parent};
+  finalcut::FMessageBox box{shown(title), shownLines(question), Button::Yes, Button::No, Button::Reject, parent};
   withoutControlMenu(box);
   const Button answer = box.exec();
   return !finalcut::FApplication::isQuit() && answer == Button::Yes;

@@ -60,7 +60,10 @@ void putDialog(TMainApp& mainApp, int currentWin, const XStr& offsetText, const 
   PutRecord& record = putRecord();
   setSlotField(record.file, currentWin);
   if (!offsetText.empty()) setField(record.offset, offsetText.c_str());
-  if (listWidth) record.dataSize = dataSizeIndexOfWidth(*listWidth);
+  // From a list the size is Auto, which writes the list's width at its
+  // offsets and refuses a value wider than that; an explicit size would
+  // cut a wider value instead.
+  if (listWidth) record.dataSize = 0;
   if (runRecordDialog<TPutDialog>(mainApp.desktop(), record) == cmCancel) return;
   execute(composePut(record));
 }

@@ -18,9 +18,8 @@ class TMainApp;
 // record keeps the fields and the composed line goes to execute; on Cancel,
 // Esc or close nothing is sent and the record keeps its last accepted
 // fields (the file field and a given offset are written into it at every
-// opening). Opened on an offset list, listWidth is the width in bytes the
-// list was made with: the data size shows it (Auto when it is unknown), so
-// the put writes as many bytes as the value found there has.
+// opening). Opened on an offset list (listWidth given), the data size is
+// Auto, under which the put writes the width the list was made with.
 void putDialog(TMainApp& mainApp, int currentWin, const XStr& offsetText, const CommandSink& execute,
                std::optional<int> listWidth = std::nullopt);
 

@@ -54,7 +54,7 @@ TEST_F(BatchSavesTest, ASaveReplacedBetweenTwoSearchesIsReadAgainAndPutIntoTheNe
   writeFile(path("later.sav"), saveWithAmount(123400, 72));
   BatchResult r = runScript("-y hero.sav",
                             "echo 'search 1 123456'\n"
-                            "wait_for 'Searching for a value'\n"
+                            "wait_for 'Looking for '\n"
                             // The game saves anew: a new, longer file renamed over the old one.
                             "ln hero.sav old.sav\n"
                             "mv later.sav hero.sav\n"
@@ -72,8 +72,8 @@ TEST_F(BatchSavesTest, AFourByteAmountOverwrittenByASmallerNumberKeepsItsWidth) 
   std::string after = saveWithAmount(500);
   after[41] = 7;  // not in the list: one byte, the value's own size
   EXPECT_EQ(readFile(path("hero.sav")), after);
-  EXPECT_TRUE(has(r, textf(txt::valueBytesUsed, 4L, XStr("f4 01 00 00")))) << r.out;
-  EXPECT_TRUE(has(r, textf(txt::valueBytesUsed, 1L, XStr("07")))) << r.out;
+  EXPECT_TRUE(has(r, textf(txt::valueBytesShown, XStr("4 bytes"), XStr("f4 01 00 00")))) << r.out;
+  EXPECT_TRUE(has(r, textf(txt::valueBytesShown, XStr("1 byte"), XStr("07")))) << r.out;
 }
 
 TEST_F(BatchSavesTest, TwoSlotsOnOneFileBothShowAPut) {
@@ -150,7 +150,7 @@ TEST_F(BatchSavesTest, AGzipSaveIsSearchedNarrowedAndPutDecompressed) {
   writeFile(path("plain2"), plain);
   BatchResult r = runScript("-y SAVE",
                             "echo 'search 1 1234'\n"
-                            "wait_for 'Searching for a value'\n"
+                            "wait_for 'Looking for '\n"
                             "gzip -c plain2 > new && chmod 640 new && mv new SAVE\n"
                             "echo 'search 1 300 and'\n"
                             "echo 'put 1 240 9999'\n");

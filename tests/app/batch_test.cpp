@@ -62,7 +62,7 @@ TEST_F(BatchTest, OpensTheFilesThenRunsEachLineAsTyped) {
                           textf(txt::optionReport, 0L, 0L, lngStr(txt::sizeAuto), 1),
                           text(txt::narrowingOff),
                           text(txt::byteOrderLowFirst),
-                          textf(txt::searchingValue, 1L),
+                          textf(txt::lookingForBytes, XStr("05"), XStr("1 byte")),
                           textf(txt::offsetsFound, 3L),
                           text(txt::typedPrefix) + "compare 1 != 2 dataSize=1 and",
                           slotLine(1, "a.sav", 4),
@@ -152,7 +152,7 @@ TEST_F(BatchTest, AFileBeyond32BitOffsetsCountsAsNotOpened) {
   EXPECT_EQ(r.out, lines({text(txt::composedPrefix) + "open huge.sav",
                           "\"huge.sav\" is larger than 2147483647 bytes, too large for 32-bit offsets; it is not opened.",
                           text(txt::typedPrefix) + "search 1 0", slotLine(1, "", 0),
-                          textf(txt::optionReport, 0L, 0L, lngStr(txt::sizeAuto), 1), text(txt::narrowingOff), text(txt::byteOrderLowFirst), textf(txt::searchingValue, 1L),
+                          textf(txt::optionReport, 0L, 0L, lngStr(txt::sizeAuto), 1), text(txt::narrowingOff), text(txt::byteOrderLowFirst), textf(txt::lookingForBytes, XStr("00"), XStr("1 byte")),
                           textf(txt::offsetsFound, 0L)}) +
                        farewell);
   EXPECT_EQ(readFile(dir.file("offsets.bnm")), "");

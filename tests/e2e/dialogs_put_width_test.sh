@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The put dialog opened from the offset viewer shows the width the list was
-# made with as its data size, so the put writes all bytes of the value found
-# there; from the menu key it keeps the last accepted choice.
+# The put dialog opened from the offset viewer shows Auto as its data size,
+# which writes the width the list was made with, so the put writes all bytes
+# of the value found there; from the menu key it keeps the last accepted choice.
 . "$(dirname "$0")/lib.sh"
 bm_setup
 bm_settings "ConfirmPut=0"
@@ -21,12 +21,12 @@ bm_window_menu "Offsets" f
 bm_alt p
 bm_wait_for "Data size"
 bm_wait_for "Offset     20 "
-bm_wait_for "(•) 4 bytes"
+bm_wait_for "(•) Auto"
 bm_type "500"
 bm_keys Enter
 bm_wait_gone "Data size"
 bm_keys F8
-bm_wait_for "* put 1 20 500 dataSize=4"
+bm_wait_for "* put 1 20 500"
 bm_wait_bytes "$BM_WORK/game.sav" 20 f4010000  # 500 in all 4 bytes
 
 bm_keys M-x

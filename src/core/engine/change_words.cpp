@@ -51,7 +51,7 @@ bool parseChangeWord(const XStr& word, ChangeTest& test) {
       return true;
     }
     int64_t amount = 0;
-    if (!w.takesAmount || text[length] != '=' || !readNumberWord(text + length + 1, amount) || amount < 1) return false;
+    if (!w.takesAmount || text[length] != '=' || readNumberWord(text + length + 1, amount) != NumberReading::whole || amount < 1) return false;
     test.kind = w.kind;
     test.byAmount = true;
     test.amount = static_cast<uint64_t>(amount);

@@ -1,12 +1,14 @@
 // The "put" and "undo" commands.
 #include "core/engine/put.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "core/data_value.h"
 #include "core/engine/commands.h"
 #include "core/engine/data_word.h"
+#include "core/engine/put_width.h"
 #include "core/file_slots.h"
 #include "core/frontend.h"
 #include "core/hex_file.h"
@@ -16,6 +18,7 @@
 #include "core/settings.h"
 #include "core/support/out_str.h"
 #include "core/support/texts.h"
+#include "core/value_kinds.h"
 
 namespace brenmarrow {
 
@@ -30,29 +33,69 @@ int hexDigit(char c) {
   return -1;
 }
 
-// The current list holds offset (its records ascend).
-bool listHolds(OffsetRecorder& offsets, int32_t offset) {
-  int32_t low = 0;
-  int32_t high = offsets.recordCount() - 1;
-  while (low <= high) {
-    int32_t middle = low + (high - low) / 2;
-    int32_t at = 0;
-    if (!offsets.record(middle, at)) return false;
-    if (at == offset) return true;
-    if (at < offset) low = middle + 1;
-    else high = middle - 1;
-  }
-  return false;
+// The size a put writes: the size option, a size letter, the width a list
+// or pass found at the offset, else the fewest bytes holding the number. A
+// text keeps its own length unless a size option asks otherwise.
+// fewest tells that no one chose the size: the put then looks at the bytes
+// after it for a wider value it would cut into.
+int16_t putSize(Interpreter& in, const DataValue& v, int slot, const HexFile& f, int32_t offset, bool& fewest) {
+  fewest = false;
+  if (in.options.optDataSize != 0) return in.options.optDataSize;
+  if (!v.isNumber || v.sized) return 0;
+  const int found = foundWidthAt(in.offsets, in.findings, slot, f.fileName, offset);
+  fewest = found == 0;
+  return static_cast<int16_t>(found != 0 ? found : fewestBytesFor(v.number));
 }
 
-// The size a put without a size option writes: the width of the values of
-// the list that found the offset, when that is wider than the value's own
-// (500 into a 4-byte amount must clear its upper bytes too); else 0, the
-// value's own size.
-int16_t listWidthFor(OffsetRecorder& offsets, int32_t offset, int32_t valueLength) {
-  const int width = offsets.listInfo().width;
-  if (width <= valueLength || !listHolds(offsets, offset)) return 0;
-  return static_cast<int16_t>(width);
+// The smallest and largest numbers size bytes hold, signed or unsigned.
+XStr rangeText(int size, bool largest) {
+  const int bits = 8 * size;
+  if (largest) return XStr::formatRaw("%llu", static_cast<unsigned long long>(~uint64_t(0) >> (64 - bits)));
+  return XStr::formatRaw("%lld", static_cast<long long>(-(int64_t(1) << (bits - 1))));
+}
+
+// Bytes as a number, signed when the value written is negative.
+XStr numberText(const uint8_t* bytes, int width, bool highByteFirst, bool asSigned) {
+  if (asSigned) return XStr::formatRaw("%lld", static_cast<long long>(loadSigned(bytes, width, highByteFirst)));
+  return XStr::formatRaw("%llu", static_cast<unsigned long long>(loadUnsigned(bytes, width, highByteFirst)));
+}
+
+// The first integer width above the value's whose bytes at the offset now
+// hold a number its width cannot (40 e2 01 00 under a 2-byte put); 0 when
+// none does or the file ends first.
+int widerValueWidth(const HexFile& f, int32_t offset, int width, bool highByteFirst, std::vector<uint8_t>& now) {
+  for (int i = 0; i < valueKindCount(); ++i) {
+    const ValueKind& kind = valueKindAt(i);
+    if (kind.kind != ValueClass::integer || kind.width <= width) continue;
+    if (static_cast<int64_t>(offset) + kind.width > f.fileLen) return 0;
+    now.assign(static_cast<size_t>(kind.width), 0);
+    if (readFully(f.descriptor(), now.data(), kind.width, offset) != kind.width) return 0;
+    const uint64_t asUnsigned = loadUnsigned(now.data(), kind.width, highByteFirst);
+    const int64_t asSigned = loadSigned(now.data(), kind.width, highByteFirst);
+    if (!fitsBytes(static_cast<int64_t>(asUnsigned), width) && !fitsBytes(asSigned, width)) return kind.width;
+  }
+  return 0;
+}
+
+// The lines that show a number put as numbers: before and after at the
+// width written, and, when asked to look, at a wider width when the bytes
+// after belong to a wider value. Empty for a text.
+std::vector<XStr> numberLines(const HexFile& f, int32_t offset, const DataValue& v, const uint8_t* before,
+                              bool highByteFirst, bool lookForWider) {
+  std::vector<XStr> lines;
+  if (!v.isNumber || v.length() > 8) return lines;
+  const bool asSigned = v.number < 0;
+  const int width = v.length();
+  lines.push_back(XStr::format(lngStr(txt::putNumbers), numberText(before, width, highByteFirst, asSigned),
+                               numberText(v.bytes.data(), width, highByteFirst, asSigned), byteCountText(width)));
+  std::vector<uint8_t> now;
+  const int wider = lookForWider ? widerValueWidth(f, offset, width, highByteFirst, now) : 0;
+  if (wider == 0) return lines;
+  std::vector<uint8_t> after(now);
+  std::copy(v.bytes.begin(), v.bytes.end(), after.begin());
+  lines.push_back(XStr::format(lngStr(txt::putWiderValue), numberText(now.data(), wider, highByteFirst, false),
+                               numberText(after.data(), wider, highByteFirst, false), byteCountText(wider)));
+  return lines;
 }
 
 }  // namespace
@@ -112,9 +155,18 @@ void putCommand(Interpreter& in, const CommandArgs& args) {
   }
   DataValue v;
   if (!readDataWord(in, args.a[3], 4, XStr::format(lngStr(txt::putNoBytes), args.a[2]), v)) return;
-  const Options& o = in.options;
-  shapeForCommand(in, args.a[3], o.optDataSize != 0 ? o.optDataSize : listWidthFor(in.offsets, off, v.length()), v);
-  in.logf(lngStr(txt::valueBytesUsed), static_cast<long>(v.length()), hexBytes(v.bytes.data(), v.length()));
+  const bool highByteFirst = in.options.optMotorola != 0;
+  bool fewest = false;
+  const int16_t size = putSize(in, v, slot, *f, off, fewest);
+  // A number is written whole or not at all: cut to the size used it would
+  // be another number in the game.
+  if (v.isNumber && size != 0 && !fitsBytes(v.number, size)) {
+    in.logf(lngStr(txt::putValueDoesNotFit), args.a[3], byteCountText(size), rangeText(size, false),
+            rangeText(size, true));
+    return;
+  }
+  shapeForCommand(in, args.a[3], size, v);
+  in.logf(lngStr(txt::valueBytesShown), byteCountText(v.length()), hexBytes(v.bytes.data(), v.length()));
   // A put only changes bytes the file has: a longer file is no save the
   // game wrote, and an offset far beyond the end would make a huge one.
   if (static_cast<int64_t>(off) + v.length() > f->fileLen) {
@@ -122,11 +174,14 @@ void putCommand(Interpreter& in, const CommandArgs& args) {
             static_cast<long>(f->fileLen), static_cast<long>(f->fileLen) - 1);
     return;
   }
+  std::vector<uint8_t> before(v.length());
+  readFully(f->descriptor(), before.data(), v.length(), off);
+  const std::vector<XStr> numbers = numberLines(*f, off, v, before.data(), highByteFirst, fewest);
+  for (const XStr& line : numbers) in.log(line);
   if (in.settings.confirmPut) {
-    std::vector<uint8_t> before(v.length());
-    readFully(f->descriptor(), before.data(), v.length(), off);
     XStr question = XStr::format(lngStr(txt::putQuestion), f->fileName, static_cast<long>(off), static_cast<long>(off),
                                  hexBytes(before.data(), v.length()), hexBytes(v.bytes.data(), v.length()));
+    for (const XStr& line : numbers) question += XStr("\n") + line;
     if (!in.frontend.confirm(question)) {
       in.log(lngStr(txt::answeredNo));
       return;

@@ -40,10 +40,13 @@ void RecorderSink::keptNear(int64_t previousOffsets) { recorder.noteKeptNear(pre
 ScanPass::ScanPass(Interpreter& interpreter, const XStr& slotWord, int width, int64_t fileLength, ValueClass kind)
     : in(interpreter),
       recorderSink(interpreter.offsets, interpreter.frontend),
-      snapshots(interpreter.offsets.currentPath()) {
+      snapshots(interpreter.offsets.currentPath()),
+      width(width),
+      kind(kind) {
   snapshotBefore = snapshots.snapshotOf(in.offsets.currentPath());
   ListInfo info;
   info.slot = in.slotNumber(slotWord);
+  if (const HexFile* file = in.frontend.fileOf(info.slot)) fileName = file->fileName;
   info.kind = kind;
   info.width = width;
   info.motorola = in.options.optMotorola != 0;
@@ -78,6 +81,7 @@ void ScanPass::end() {
         !snapshots.attachPending(in.offsets.currentPath(), in.offsets.previousPath(), why))
       in.logf(lngStr(txt::snapshotNotWritten), in.offsets.listInfo().slot, why);
     snapshots.dropPending();
+    if (kind == ValueClass::integer && !fileName.empty()) in.findings.notePass(fileName, width, in.offsets);
     return;
   }
   snapshots.dropPending();

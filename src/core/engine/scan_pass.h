@@ -71,6 +71,9 @@ class ScanPass {
   RecorderSink recorderSink;
   SnapshotStore snapshots;
   XStr snapshotBefore;
+  XStr fileName;
+  int width;
+  ValueClass kind;
 };
 
 }  // namespace brenmarrow

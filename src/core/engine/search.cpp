@@ -23,6 +23,7 @@
 #include "core/offset_recorder.h"
 #include "core/support/out_str.h"
 #include "core/support/texts.h"
+#include "core/value_kinds.h"
 
 namespace brenmarrow {
 
@@ -270,6 +271,19 @@ class DriftWindows {
   int64_t lo = -1, hi = -1;
 };
 
+// An automatic width wider than needed (40000 takes 4 bytes) misses a
+// game's narrower field: says which narrower unsigned width also holds it.
+void hintNarrowerWidth(Interpreter& in, const XStr& word, const DataValue& v) {
+  if (!v.isNumber || v.sized || v.number < 0) return;
+  for (int i = 0; i < valueKindCount(); ++i) {
+    const ValueKind& kind = valueKindAt(i);
+    if (kind.kind != ValueClass::integer || kind.width >= v.length() || !kind.sizeLetters[0]) continue;
+    if (kind.width < 8 && v.number >= (int64_t(1) << (8 * kind.width))) continue;
+    in.logf(lngStr(txt::alsoFitsNarrower), word, byteCountText(kind.width), word + XStr(kind.sizeLetters[0]));
+    return;
+  }
+}
+
 }  // namespace
 
 void scanForValue(const HexFile& file, const uint8_t* pattern, int32_t n, int64_t start, int64_t end,
@@ -347,7 +361,9 @@ void searchCommand(Interpreter& in, const CommandArgs& args) {
   if (!readDataWord(in, args.a[2], 3, XStr::format(lngStr(txt::noSearchValue), args.a[2]), v)) return;
   Options& o = in.options;
   shapeForCommand(in, args.a[2], o.optDataSize, v);
-  in.logf(lngStr(txt::searchingValue), static_cast<long>(v.length()));  // the size really searched for
+  // The bytes really searched for, after size and byte order.
+  in.logf(lngStr(txt::lookingForBytes), hexBytes(v.bytes.data(), v.length()), byteCountText(v.length()));
+  if (o.optDataSize == 0) hintNarrowerWidth(in, args.a[2], v);
   if (o.optDrift != 0 && !o.optAnd) in.log(lngStr(txt::driftNeedsAnd));
 
   ScanPass pass(in, args.a[1], v.length(), f->fileLen, v.isNumber ? ValueClass::integer : ValueClass::text);

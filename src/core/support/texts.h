@@ -205,6 +205,14 @@ constexpr int dataSizeChoicesHint = 500;
 constexpr int numberWordMalformed = 501;
 constexpr int unknownOption = 502;
 constexpr int optionOutOfRange = 503;
+constexpr int putNumbers = 504;
+constexpr int oneByte = 505;
+constexpr int someBytes = 506;
+constexpr int valueBytesShown = 507;
+constexpr int putValueDoesNotFit = 508;
+constexpr int putWiderValue = 509;
+constexpr int alsoFitsNarrower = 510;
+constexpr int lookingForBytes = 511;
 
 // 550 to 599: snapshots, following moved data, diff
 constexpr int snapshotTooLarge = 550;    // log: slot, file length, limit in MiB

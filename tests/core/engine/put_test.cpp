@@ -102,14 +102,17 @@ TEST_F(PutCommandTest, WritesTheValueAtTheOffset) {
 
 TEST_F(PutCommandTest, TheLogStatesTheSizeReallyUsed) {
   Lines lines = run("put 1 2 5 dataSize=4");
-  EXPECT_TRUE(contains(lines, textf(txt::valueBytesUsed, 4L, XStr("05 00 00 00")))) << testing::PrintToString(lines);
+  EXPECT_TRUE(contains(lines, textf(txt::valueBytesShown, XStr("4 bytes"), XStr("05 00 00 00")))) << testing::PrintToString(lines);
   EXPECT_EQ(lines.back(), textf(txt::putWritten, 4L, 2L, 2L, XStr(save.c_str())));
 }
 
-TEST_F(PutCommandTest, AValueThatDoesNotFitIsReportedWithTheBytesUsed) {
+TEST_F(PutCommandTest, AValueThatDoesNotFitTheSizeUsedIsRefusedWithItsRange) {
   Lines lines = run("put 1 0 70000 dataSize=2");
-  EXPECT_TRUE(contains(lines, textf(txt::valueDoesNotFit, XStr("70000"), 2L, XStr("70 11"))));
-  EXPECT_EQ(test::readFile(save), std::string("\x70\x11......", 8));
+  EXPECT_EQ(lines.back(), "70000 does not fit in 2 bytes (-32768 to 65535); nothing is written.");
+  lines = run("put 1 0 -129 dataSize=1");
+  EXPECT_EQ(lines.back(), "-129 does not fit in 1 byte (-128 to 255); nothing is written.");
+  EXPECT_EQ(test::readFile(save), std::string(8, '.'));
+  EXPECT_TRUE(frontend.questions.empty());
 }
 
 TEST_F(PutCommandTest, ANumberBeyond32BitsEndsTheCommand) {
@@ -134,8 +137,10 @@ TEST_F(PutCommandTest, AnOffsetOfTheCurrentListTakesTheListsWidth) {
   EXPECT_EQ(test::readFile(save), std::string("..\xf4\x01\x00\x00..", 8));
   run("put 1 2 7 dataSize=1");  // the size option wins
   EXPECT_EQ(test::readFile(save), std::string("..\x07\x01\x00\x00..", 8));
-  run("put 1 1 500");  // not in the list: the value's own 2 bytes
+  run("put 1 1 500");  // not in the list: the fewest bytes that hold it
   EXPECT_EQ(test::readFile(save), std::string(".\xf4\x01\x01\x00\x00..", 8));
+  run("put 1 2 7");  // the list's 4 bytes even for a one-byte number
+  EXPECT_EQ(test::readFile(save), std::string(".\xf4\x07\x00\x00\x00..", 8));
 }
 
 TEST_F(PutCommandTest, NothingIsWrittenOnAFailure) {
@@ -172,12 +177,13 @@ TEST_F(PutCommandTest, TheQuestionNamesFileOffsetAndBytes) {
   frontend.answer = false;
   Lines lines = run("put 1 0 0x1f4 dataSize=4");
   EXPECT_EQ(frontend.questions,
-            Lines{textf(txt::putQuestion, XStr(save.c_str()), 0L, 0L, XStr("40 e2 01 00"), XStr("f4 01 00 00"))});
+            Lines{textf(txt::putQuestion, XStr(save.c_str()), 0L, 0L, XStr("40 e2 01 00"), XStr("f4 01 00 00")) +
+                  "\n123456 -> 500 (4 bytes)"});
   EXPECT_EQ(lines.back(), lngText(txt::answeredNo));
   EXPECT_EQ(test::readFile(save), std::string("\x40\xe2\x01\x00....", 8));
 
   settings.confirmPut = false;
-  run("put 1 0 5");
+  run("put 1 0 5 dataSize=1");
   EXPECT_EQ(frontend.questions.size(), 1u);
   EXPECT_EQ(test::readFile(save), std::string("\x05\xe2\x01\x00....", 8));
 }

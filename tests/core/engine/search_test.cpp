@@ -172,7 +172,7 @@ TEST_F(SearchCommandTest, LogsTheFileTheSizeAndTheOptionsBeforeTheScan) {
   EXPECT_EQ(run("SEARCH 1 \"ABC\""),
             (std::vector<std::string>{"File 1 (\"1\"): " + path + ", 6 bytes",
                                       "Options: start=0 stop=0 size=auto step=1", lngText(txt::narrowingOff), lngText(txt::byteOrderLowFirst),
-                                      "Searching for a value of 3 bytes.",
+                                      "Looking for 61 62 63 (3 bytes).",
                                       XStr::format(lngStr(txt::offsetsFound), 2L).c_str()}));
   EXPECT_EQ(records(), (Offsets{0, 3}));
   EXPECT_EQ(interpreter->options.optStop, 4);  // the end offset the search used
