@@ -85,6 +85,11 @@ void setSlotField(char (&field)[N], int slot) {
   setField(field, N, XStr::format("%d", slot).c_str());
 }
 
+// The slot a comparison with first starts with: the next open slot after
+// first (counting on from 9 to 1), or first when no other is open. open
+// has one entry for each slot 0..lastOpenSlot; entry 0 is never a slot.
+int otherOpenSlot(int first, const bool* open, int lastOpenSlot);
+
 // "dataSize=1 ", "dataSize=2 ", "dataSize=4 " for index 1..3, else "".
 const char* dataSizeWord(int index);
 
