@@ -18,6 +18,8 @@
 #include "core/interpreter.h"
 #include "core/offset_recorder.h"
 #include "core/settings.h"
+#include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "fuzz_properties.h"
 #include "recording_frontend.h"
 #include "scratch_dir.h"
@@ -154,7 +156,16 @@ std::string runLine(const std::string& line, bool answerYes) {
   std::string searchValue;
   bool searches = runsOnSlot(interpreter, "search", searchSlot) && valueOfLine(interpreter, 2, searchValue);
 
+  const size_t linesBefore = frontend.lines.size();
   interpreter.executeTyped(line.c_str());
+  // A narrowing that keeps nothing of a list leaves that list as it was.
+  const std::string stays = lngText(txt::keptNothingListStays);
+  const std::string staysEnd = stays.substr(stays.find("%ld") + 3);
+  for (size_t i = linesBefore; i < frontend.lines.size(); ++i) {
+    const std::string& said = frontend.lines[i];
+    if (said.size() >= staysEnd.size() && said.compare(said.size() - staysEnd.size(), staysEnd.size(), staysEnd) == 0)
+      searches = false;
+  }
   for (int slot = 1; slot <= slotCount; ++slot) {
     frontend.fileSlots.release(slot);
     std::string expected = writes && slot == putSlot ? withPut(before[slot], putOffset, putBytes) : before[slot];

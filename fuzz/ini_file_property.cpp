@@ -1,5 +1,5 @@
-// A whole ini file: after one load and save the file is in its written form,
-// and a second load and save gives the same bytes and the same lines.
+// A whole ini file: a load and save of lines nothing changed writes the
+// file's bytes back as they were, and a second load reads the same lines.
 #include <algorithm>
 #include <optional>
 
@@ -46,8 +46,7 @@ std::string checkIniFile(const uint8_t* data, size_t size) {
     return "load read " + std::to_string(lines) + " lines of a file with " + std::to_string(linesIn(input));
   if (!first.save(once.c_str())) return "the first save failed";
   std::string onceBytes = readWholeFile(once);
-  if (linesIn(onceBytes) != static_cast<size_t>(lines))
-    return "the saved file has " + std::to_string(linesIn(onceBytes)) + " lines instead of " + std::to_string(lines);
+  if (onceBytes != input) return "load and save changed the bytes: " + quoted(input) + " became " + quoted(onceBytes);
 
   IniFile second;
   second.load(once.c_str());

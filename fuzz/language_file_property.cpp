@@ -1,9 +1,13 @@
 // A whole language file: the table OutStr::load builds equals the entries of
-// a plain reference reading of the language file format.
+// a plain reference reading of the language file format, and whatever the
+// file holds, every text the program then uses takes the arguments of the
+// built-in English text of its number.
 #include <cstring>
 #include <vector>
 
+#include "core/language_loader.h"
 #include "core/support/out_str.h"
+#include "core/support/placeholders.h"
 #include "fuzz_properties.h"
 #include "scratch_dir.h"
 
@@ -87,9 +91,30 @@ class ReferenceReader {
 };
 }  // namespace
 
+// Loads the file as the program's language file; the program-wide table
+// holds the built-in texts again afterwards.
+std::string checkLoadedTexts(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  loadLanguage({XStr(path.substr(0, slash + 1).c_str())}, XStr(path.substr(slash + 1).c_str()));
+  OutStr builtin;
+  loadBuiltInTexts(builtin);
+  std::string failure;
+  if (lang.count() != builtin.count()) failure = "the loaded table does not hold every built-in text";
+  for (int no = 1; failure.empty() && no < builtin.count(); ++no) {
+    Placeholders used = placeholdersOf(lngText(no)), expected = placeholdersOf(builtin.entry(no).c_str());
+    if (std::strcmp(lngText(no), builtin.entry(no).c_str()) != 0 && !takesTheSameArguments(used, expected))
+      failure = "text " + std::to_string(no) + " " + quoted(lngText(no)) + " takes other arguments than " +
+                quoted(builtin.entry(no).c_str());
+  }
+  loadLanguage({}, XStr("none.lng"));
+  return failure;
+}
+
 std::string checkLanguageFile(const uint8_t* data, size_t size) {
   const std::string path = scratchFile("fuzz.lng");
   if (!writeWholeFile(path, data, size)) return "cannot write the input file";
+  std::string loaded = checkLoadedTexts(path);
+  if (!loaded.empty()) return loaded;
   OutStr table;
   if (table.load(path.c_str()) != 1) return "load refused a readable file";
   if (table.count() < 1) return "the table is empty; the read that meets the end adds at least one entry";

@@ -6,6 +6,8 @@
 // handing every hit to add, as a full scan does, and once looking only at the
 // offsets that candidates names, as a narrowing scan does; both must write
 // the same list.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -94,24 +96,38 @@ std::string checkNarrowing(const uint8_t* data, size_t size) {
   splitInput(data, size, hits, previousBytes);
   const std::string previous = scratchFile("andoffs.bnm");
 
+  // A pass that keeps none of a list's offsets leaves the lists as they were
+  // (the current one holds previousBytes, the previous one stays removed);
+  // any other pass makes the list it narrowed the previous one.
+  const std::vector<int32_t> before = recordsOf(previousBytes);
+  auto listsAsExpected = [&](const std::string& written) {
+    if (!before.empty() && written == previousBytes && ::access(previous.c_str(), F_OK) != 0) return true;
+    return readWholeFile(previous) == previousBytes;
+  };
   RecordingFrontend candidateFrontend;
   std::string byCandidates = narrow(previousBytes, hits, true, candidateFrontend);
-  if (readWholeFile(previous) != previousBytes) return "the previous list was not kept as it was (candidate scan)";
+  if (!listsAsExpected(byCandidates)) return "the previous list was not kept as it was (candidate scan)";
   RecordingFrontend frontend;
   std::string written = narrow(previousBytes, hits, false, frontend);
   if (byCandidates != written)
     return "looking only at candidates wrote " + quoted(byCandidates) + ", handing every hit to add wrote " + quoted(written);
+  if (!before.empty() && written == previousBytes && ::access(previous.c_str(), F_OK) != 0) {
+    if (!strictlyAscendingAndNotNegative(before)) return "";
+    std::vector<int32_t> sorted(hits.begin(), hits.end()), common;
+    std::sort(sorted.begin(), sorted.end());
+    std::set_intersection(sorted.begin(), sorted.end(), before.begin(), before.end(), std::back_inserter(common));
+    return common.empty() ? "" : "the list stayed as it was although both lists hold " + std::to_string(common.size()) + " offsets";
+  }
 
   if (written.size() % 4 != 0) return "the written list has " + std::to_string(written.size()) + " bytes, not whole records";
   std::vector<int32_t> result = recordsOf(written);
   if (!strictlyAscendingAndNotNegative(result)) return "the written list is not strictly ascending: " + quoted(written);
-  std::vector<int32_t> before = recordsOf(previousBytes);
   std::set<int32_t> hitSet(hits.begin(), hits.end()), beforeSet(before.begin(), before.end());
   for (int32_t off : result) {
     if (!hitSet.count(off)) return "offset " + std::to_string(off) + " was written but is no hit of the pass";
     if (!beforeSet.count(off)) return "offset " + std::to_string(off) + " was written but is not in the previous list";
   }
-  if (readWholeFile(previous) != previousBytes) return "the previous list was not kept as it was";
+  if (!listsAsExpected(written)) return "the previous list was not kept as it was";
   if (previousBytes.empty() && frontend.messages.empty()) return "an empty previous list gave no message";
 
   if (strictlyAscendingAndNotNegative(before)) {

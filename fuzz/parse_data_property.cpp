@@ -81,8 +81,9 @@ std::string checkSwappedAndResize(const DataValue& v, int16_t n) {
 
   DataValue r(v);
   resize(r, n);
+  // A negative number grows with its sign: the new upper bytes are all ones.
   std::string kept = original.substr(0, static_cast<size_t>(n));
-  kept.resize(static_cast<size_t>(n), '\0');
+  kept.resize(static_cast<size_t>(n), v.isNumber && v.number < 0 ? '\xff' : '\0');
   if (bytesOf(r) != kept) return "resize to " + std::to_string(n) + " gives " + quoted(bytesOf(r)) + " for " + quoted(original);
   return "";
 }

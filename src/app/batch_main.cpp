@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/engine/open_command.h"
 #include "core/headless_frontend.h"
 #include "core/input_lines.h"
 #include "core/interpreter.h"
+#include "core/language_loader.h"
 #include "core/offset_recorder.h"
 #include "core/program_folders.h"
 #include "core/program_options.h"
@@ -27,17 +29,28 @@ using namespace brenmarrow;
 
 namespace {
 
+// A NUL byte would cut the line where the rest of the program reads it:
+// such a line is shown whole (the NUL as \x00) and refused.
+bool refusedForNul(const std::string& line, Frontend& frontend) {
+  if (line.find('\0') == std::string::npos) return false;
+  std::string shown;
+  for (char c : line) shown += c == '\0' ? std::string("\\x00") : std::string(1, c);
+  frontend.log(lngStr(txt::typedPrefix) + XStr(shown.c_str()));
+  frontend.log(lngStr(txt::lineHoldsNul));
+  return true;
+}
+
 int runBatch(const ProgramOptions& options) {
   const ProgramFolders folders = programFolders();
   const ProgramPaths paths = programPaths(folders);
   IniFile ini(paths.settingsFile);
   Settings settings = readSettings(ini);
-  if (!loadLanguageOrExplain(paths, settings)) return 1;
-  // Interrupted file and lock calls go on; only the wait for input ends
-  // early. Installed after the language file's key wait, which Ctrl-C ends.
+  const std::vector<XStr> languageNotes = loadLanguage(languageFolders(paths), settings.lngFile);
+  // Interrupted file and lock calls go on; only the wait for input ends early.
   installStopSignals({SIGINT, SIGTERM, SIGHUP}, true);
 
   HeadlessFrontend frontend(stdout, options.answerYes);
+  for (const XStr& note : languageNotes) frontend.log(note);
   XStr failedFolder;
   int error = 0;
   if (!createProgramFolders(folders, failedFolder, error))
@@ -50,7 +63,7 @@ int runBatch(const ProgramOptions& options) {
   InputLines input(STDIN_FILENO);
   std::string line;
   while (!frontend.quitRequested() && stopSignal() == 0 && input.next(line)) {
-    interpreter.executeTyped(line.c_str());
+    if (!refusedForNul(line, frontend)) interpreter.executeTyped(line.c_str());
     std::fflush(stdout);
   }
   if (const int signal = stopSignal()) {

@@ -21,6 +21,7 @@
 #include "core/interpreter.h"
 #include "core/program_folders.h"
 #include "core/program_options.h"
+#include "core/language_loader.h"
 #include "core/settings.h"
 #include "core/stop_signals.h"
 #include "core/support/check.h"
@@ -63,7 +64,7 @@ void restoreTerminalNow() { leaveFullScreen(); }
 bool onTerminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
 int runWindowed(char* programName, const std::vector<std::string>& files, const ProgramPaths& paths,
-                const Settings& settings, const XStr& folderFailure) {
+                const Settings& settings, const std::vector<XStr>& startNotes) {
   int status = 0;
   {
     TMainApp application{programName};
@@ -94,7 +95,7 @@ int runWindowed(char* programName, const std::vector<std::string>& files, const 
     if (settings.startUpOffsetViewer) offsetViewer->show();
     if (settings.startUpGameViewer) gameViewer->show();
 
-    if (!folderFailure.empty()) application.log(folderFailure);
+    for (const XStr& note : startNotes) application.log(note);
     for (const std::string& file : files) console->execute(openLineFor(file.c_str()));
 
     // Ready for a command at once; without the input line the keyboard goes
@@ -126,10 +127,7 @@ int main(int argc, char* argv[]) {
   const ProgramPaths paths = programPaths(folders);
   const IniFile ini{paths.settingsFile};
   const Settings settings = readSettings(ini);
-  if (!loadLanguageOrExplain(paths, settings)) {
-    printFarewell();
-    return 1;
-  }
+  std::vector<XStr> startNotes = loadLanguage(languageFolders(paths), settings.lngFile);
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   // Before the toolkit replaces the handlers, so that a signal ignored at
   // start stays ignored. Interrupted calls return early: a stop must also
@@ -142,12 +140,12 @@ int main(int argc, char* argv[]) {
     printFarewell();
     return 1;
   }
-  XStr folderFailure, failedFolder;
+  XStr failedFolder;
   int error = 0;
   if (!createProgramFolders(folders, failedFolder, error))
-    folderFailure = XStr::format(lngStr(txt::cannotCreateFolder), failedFolder, XStr(std::strerror(error)));
+    startNotes.push_back(XStr::format(lngStr(txt::cannotCreateFolder), failedFolder, XStr(std::strerror(error))));
   useUtf8Locale();
-  const int status = runWindowed(argv[0], options.files, paths, settings, folderFailure);
+  const int status = runWindowed(argv[0], options.files, paths, settings, startNotes);
   if (const int signal = stopSignal())
     std::printf("%s\n", XStr::format(lngStr(txt::endedBySignal), signalName(signal)).c_str());
   printFarewell();

@@ -53,6 +53,16 @@ static XStr rangeOptions(const char* alignment, const char* start, const char* s
   return XStr("alignment=") + field(alignment) + " start=" + field(start) + " stop=" + field(stop) + " ";
 }
 
+int otherOpenSlot(int first, const bool* open, int lastOpenSlot) {
+  if (lastOpenSlot < 1) return first;
+  int start = first >= 1 && first <= lastOpenSlot ? first : lastOpenSlot;
+  for (int step = 1; step <= lastOpenSlot; ++step) {
+    int slot = (start - 1 + step) % lastOpenSlot + 1;
+    if (slot != first && open[slot]) return slot;
+  }
+  return first;
+}
+
 XStr composeSearch(const SearchRecord& r) {
   XStr line = "search ";
   line += field(r.file) + " ";

@@ -87,6 +87,11 @@ void setSlotField(char (&field)[N], int slot) {
 // Auto and any index without a row.
 XStr dataSizeWord(int index);
 
+// The slot a comparison with first starts with: the next open slot after
+// first (counting on from 9 to 1), or first when no other is open. open
+// has one entry for each slot 0..lastOpenSlot; entry 0 is never a slot.
+int otherOpenSlot(int first, const bool* open, int lastOpenSlot);
+
 XStr composeSearch(const SearchRecord& r);
 XStr composePut(const PutRecord& r);
 XStr composeCompare(const CompareRecord& r);

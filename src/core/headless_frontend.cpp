@@ -13,13 +13,13 @@ namespace brenmarrow {
 namespace {
 
 // Writes count bytes as text a terminal shows as it is: printable ASCII
-// and line feeds raw, every other byte (a save's bytes >= 0x80, control
-// bytes) as \xNN, so that nothing is misread as a character or a terminal
-// command.
-void writeEscaped(const char* text, size_t count, std::FILE* out) {
+// raw (line feeds too where keepLineFeeds), every other byte (a save's
+// bytes >= 0x80, control bytes) as \xNN, so that nothing is misread as a
+// character or a terminal command, and no name can forge a log line.
+void writeEscaped(const char* text, size_t count, std::FILE* out, bool keepLineFeeds) {
   for (size_t i = 0; i < count; ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == '\n' || (c >= 0x20 && c < 0x7f))
+    if ((c == '\n' && keepLineFeeds) || (c >= 0x20 && c < 0x7f))
       std::fputc(c, out);
     else
       std::fprintf(out, "\\x%02x", c);
@@ -31,14 +31,14 @@ void writeEscaped(const char* text, size_t count, std::FILE* out) {
 HeadlessFrontend::HeadlessFrontend(std::FILE* output, bool answerYes) : out(output), yes(answerYes) {}
 
 void HeadlessFrontend::log(const XStr& line) {
-  writeEscaped(line.c_str(), line.size(), out);
+  writeEscaped(line.c_str(), line.size(), out, false);
   std::fputc('\n', out);
 }
 
 void HeadlessFrontend::message(const XStr& text, const XStr& title, int) {
   log(title);
   const char* lastLineFeed = std::strrchr(text.c_str(), '\n');
-  if (lastLineFeed) writeEscaped(text.c_str(), lastLineFeed - text.c_str() + 1, out);
+  if (lastLineFeed) writeEscaped(text.c_str(), lastLineFeed - text.c_str() + 1, out, true);
 }
 
 bool HeadlessFrontend::confirm(const XStr& question) {

@@ -18,6 +18,8 @@ namespace brenmarrow {
 
 namespace {
 
+// What completing a move does with the current list. Every pass now keeps
+// it; a move that an older version began may still say "replaced".
 const char* const followUpNarrowed = "narrowed";  // the current list becomes the previous one
 const char* const followUpReplaced = "replaced";  // the previous list is emptied
 
@@ -87,17 +89,17 @@ ListFiles::ListFiles(const XStr& currentList, const XStr& previousList)
       pendingInfoPath(besideList(currentList, ".inf") + ".new"),
       lockPath(besideList(currentList, ".lck")) {}
 
-ListFiles::MoveOutcome ListFiles::putInPlace(AtomicFile& list, const ListInfo& info, bool narrowing, XStr& why) {
+ListFiles::MoveOutcome ListFiles::putInPlace(AtomicFile& list, const ListInfo& info, XStr& why) {
   ListInfoRecord pending;
   pending.info = info;
-  pending.followUp = narrowing ? followUpNarrowed : followUpReplaced;
+  pending.followUp = followUpNarrowed;
   if (!identityOfDescriptor(list.descriptor(), pending.list)) {
     failWith(why);
     return NotMoved;
   }
-  // A narrowing pass's previous list must stand under the current list's
-  // name until the move, so that a broken-off move finds it there.
-  if (narrowing && !exists(currentPath)) {
+  // The list replaced must stand under the current list's name until the
+  // move, so that a broken-off move finds it there.
+  if (!exists(currentPath)) {
     int fd = ::open(currentPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) {
       failWith(why);
@@ -141,10 +143,16 @@ bool ListFiles::keepCurrentAsPrevious(XStr& why) {
   // Done already when the previous list is the current file (linked) or the
   // current name is free (moved).
   if (!exists(currentPath) || sameFile(currentPath, previousPath)) return true;
-  ListInfoRecord kept;
-  kept.info = currentInfo();
+  ListInfoRecord kept, own;
   if (!identityOfPath(currentPath, kept.list)) return failWith(why);
-  if (!writeListInfo(previousInfoPath, kept, why)) return false;
+  kept.info = currentInfo();
+  // An empty list that no pass made (a first run's) is nothing to go back to.
+  bool madeByAPass = readListInfo(currentInfoPath, own) && own.list == kept.list;
+  if (kept.list.bytes > 0 || madeByAPass) {
+    if (!writeListInfo(previousInfoPath, kept, why)) return false;
+  } else if (!removeIfThere(previousInfoPath, why)) {
+    return false;
+  }
   // A second name for the current list, renamed over the previous one: the
   // current name keeps its list until the new one replaces it.
   XStr link = previousPath + ".tmp-link";

@@ -34,22 +34,25 @@ class ListFiles {
     MoveUnfinished,  // the pass counts as done; recover completes the move
   };
   // Moves a finished pass's list (written into list, not yet committed) in
-  // place: a narrowing pass makes the current list the previous one, a plain
-  // pass empties the previous list.
-  MoveOutcome putInPlace(AtomicFile& list, const ListInfo& info, bool narrowing, XStr& why);
+  // place; the current list becomes the previous one.
+  MoveOutcome putInPlace(AtomicFile& list, const ListInfo& info, XStr& why);
   // The current and the previous list change places, each with its info.
   bool swap(XStr& why);
 
   // There is a previous list worth going back to: a previous list that
-  // holds records or that a narrowing pass left.
+  // holds records or that a pass made (an empty list of the first run is
+  // none).
   bool hasPrevious() const;
   // The first of the list and info files that is a symbolic link, or empty.
   XStr symlinkAmong() const;
   // The first list or info file that exists but is no regular file (a
   // folder, a pipe), which no move could replace; or empty.
   XStr oddFileAmong() const;
-  // The info of the current list, or an unknown one.
-  ListInfo currentInfo() const { return listInfoFor(currentInfoPath, currentPath); }
+  // The info of the current list, or an unknown one (problem, when given,
+  // says which field was out of range).
+  ListInfo currentInfo(InfoFieldProblem* problem = nullptr) const {
+    return listInfoFor(currentInfoPath, currentPath, problem);
+  }
   ListInfo previousInfo() const { return listInfoFor(previousInfoPath, previousPath); }
 
   const XStr currentPath;

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -41,8 +43,34 @@ bool asNumber(const std::map<std::string, std::string>& fields, const char* key,
   auto it = fields.find(key);
   if (it == fields.end() || it->second.empty()) return false;
   char* end = nullptr;
+  errno = 0;
   value = std::strtoll(it->second.c_str(), &end, 10);
-  return *end == 0;
+  return *end == 0 && errno != ERANGE;
+}
+
+// What each field may hold: a slot (0 when none), a width of 1 to 8 bytes (0
+// when unknown), the file's length (-1 when unknown), the list's identity.
+struct FieldRange {
+  const char* key;
+  long long lowest, highest;
+};
+const FieldRange fieldRanges[] = {
+    {"slot", 0, 9},
+    {"width", 0, 8},
+    {"motorola", 0, 1},
+    {"fileLength", -1, INT64_MAX},
+    {"listBytes", -1, INT64_MAX},
+};
+
+bool inRange(const std::map<std::string, std::string>& fields, InfoFieldProblem* problem) {
+  for (const FieldRange& r : fieldRanges) {
+    long long v = 0;
+    asNumber(fields, r.key, v);
+    if (v >= r.lowest && v <= r.highest) continue;
+    if (problem) *problem = {XStr(r.key), XStr(fields.at(r.key).c_str()), r.lowest, r.highest};
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -70,7 +98,7 @@ XStr listInfoText(const ListInfoRecord& r) {
   return XStr(s.str().c_str());
 }
 
-bool parseListInfo(const XStr& text, ListInfoRecord& r) {
+bool parseListInfo(const XStr& text, ListInfoRecord& r, InfoFieldProblem* problem) {
   std::map<std::string, std::string> fields;
   std::istringstream in(text.c_str());
   std::string line;
@@ -82,7 +110,7 @@ bool parseListInfo(const XStr& text, ListInfoRecord& r) {
   if (!asNumber(fields, "slot", slot) || !asNumber(fields, "width", width) ||
       !asNumber(fields, "motorola", motorola) || !asNumber(fields, "fileLength", fileLength) ||
       !asNumber(fields, "listDevice", device) || !asNumber(fields, "listInode", inode) ||
-      !asNumber(fields, "listBytes", bytes))
+      !asNumber(fields, "listBytes", bytes) || !inRange(fields, problem))
     return false;
   r.info.slot = static_cast<int>(slot);
   r.info.width = static_cast<int>(width);
@@ -100,9 +128,9 @@ bool parseListInfo(const XStr& text, ListInfoRecord& r) {
   return true;
 }
 
-bool readListInfo(const XStr& infoPath, ListInfoRecord& record) {
+bool readListInfo(const XStr& infoPath, ListInfoRecord& record, InfoFieldProblem* problem) {
   std::string text;
-  return readSmallFile(infoPath, text) && parseListInfo(XStr(text.c_str()), record);
+  return readSmallFile(infoPath, text) && parseListInfo(XStr(text.c_str()), record, problem);
 }
 
 // Written as safely as the list it describes (see ListFiles::putInPlace).
@@ -114,10 +142,11 @@ bool writeListInfo(const XStr& infoPath, const ListInfoRecord& record, XStr& why
   return false;
 }
 
-ListInfo listInfoFor(const XStr& infoPath, const XStr& listPath) {
+ListInfo listInfoFor(const XStr& infoPath, const XStr& listPath, InfoFieldProblem* problem) {
   ListInfoRecord record;
   ListIdentity now;
-  if (readListInfo(infoPath, record) && identityOfPath(listPath, now) && now == record.list) return record.info;
+  if (readListInfo(infoPath, record, problem) && identityOfPath(listPath, now) && now == record.list)
+    return record.info;
   return ListInfo();
 }
 

@@ -35,17 +35,28 @@ struct ListInfoRecord {
 };
 
 XStr listInfoText(const ListInfoRecord& record);
-// Unknown keys are passed over; false when a key the record needs is missing.
-bool parseListInfo(const XStr& text, ListInfoRecord& record);
 
-// Reads and parses the info file; false when it is missing or unreadable.
-bool readListInfo(const XStr& infoPath, ListInfoRecord& record);
+// A field of an info file that holds a number outside the range it allows.
+struct InfoFieldProblem {
+  XStr field;  // empty when every field is in range
+  XStr value;
+  long long lowest = 0, highest = 0;
+};
+
+// Unknown keys are passed over; false when a key the record needs is
+// missing or a field is out of range (problem, when given, then names it).
+bool parseListInfo(const XStr& text, ListInfoRecord& record, InfoFieldProblem* problem = nullptr);
+
+// Reads and parses the info file; false when it is missing, unreadable or
+// out of range.
+bool readListInfo(const XStr& infoPath, ListInfoRecord& record, InfoFieldProblem* problem = nullptr);
 // Writes the info file as a whole (temporary file and rename); false with
 // why set when that failed, the old file then being untouched.
 bool writeListInfo(const XStr& infoPath, const ListInfoRecord& record, XStr& why);
 
 // The info that describes the list at listPath now, or an unknown ListInfo
-// when the info file is missing or belongs to another list.
-ListInfo listInfoFor(const XStr& infoPath, const XStr& listPath);
+// when the info file is missing, out of range (problem then says where) or
+// belongs to another list.
+ListInfo listInfoFor(const XStr& infoPath, const XStr& listPath, InfoFieldProblem* problem = nullptr);
 
 }  // namespace brenmarrow

@@ -51,6 +51,7 @@ class OffsetRecorder::Impl {
   ListReader current;   // the list shown while idle
   ListReader previous;  // in a narrowing pass: the list narrowed
   ListInfo narrowedInfo;
+  XStr infoProblemSaid;  // the out-of-range field last logged
   std::unique_ptr<AtomicFile> out;
   bool failed = false;
 
@@ -112,7 +113,14 @@ void OffsetRecorder::setView(OffsetListView* v) {
 
 void OffsetRecorder::showCurrentList() {
   impl->current.open(currentPath());  // a missing or unreadable list shows as empty
-  info = impl->files.currentInfo();
+  InfoFieldProblem problem;
+  info = impl->files.currentInfo(&problem);
+  // Said once for each info file found out of range, not at every showing.
+  XStr said = problem.field + "=" + problem.value;
+  if (!problem.field.empty() && !(said == impl->infoProblemSaid))
+    frontend.log(XStr::format(lngStr(txt::listInfoOutOfRange), impl->files.currentInfoPath, problem.field,
+                              problem.value, static_cast<long>(problem.lowest), static_cast<long>(problem.highest)));
+  impl->infoProblemSaid = problem.field.empty() ? XStr() : said;
   if (view) view->attach();
 }
 
@@ -317,9 +325,14 @@ void OffsetRecorder::finish() {
   flushRecords();
   if (impl->failed) {
     frontend.log(lngStr(txt::listsAsBefore));
+  } else if (keepsNothingOfAList()) {
+    // The list narrowed stays current, so that the narrowing can be tried
+    // again at once (with drift, or another value) without a back first.
+    impl->out->discard();
+    logCounts();
   } else {
     XStr why;
-    switch (impl->files.putInPlace(*impl->out, info, andMode != 0, why)) {
+    switch (impl->files.putInPlace(*impl->out, info, why)) {
       case ListFiles::Moved:
         logCounts();
         break;
@@ -336,6 +349,10 @@ void OffsetRecorder::finish() {
   endPass();
 }
 
+bool OffsetRecorder::keepsNothingOfAList() const {
+  return andMode && writePos == 0 && impl->previous.recordCount() > 0;
+}
+
 void OffsetRecorder::logCounts() {
   long kept = static_cast<long>(writePos / listRecordSize);
   if (!andMode) {
@@ -343,14 +360,16 @@ void OffsetRecorder::logCounts() {
     return;
   }
   long of = static_cast<long>(impl->previous.recordCount());
-  if (followedCount > 0)
-    frontend.log(XStr::format(lngStr(txt::keptFollowed), kept, of, static_cast<long>(followedCount), followedMoves));
-  else if (keptNear >= 0)
-    frontend.log(XStr::format(lngStr(txt::offsetsKeptNear), kept, static_cast<long>(keptNear), of));
-  else
-    frontend.log(XStr::format(lngStr(txt::offsetsKept), kept, of));
-  if (kept != 0 || of == 0) return;
-  frontend.log(lngStr(txt::nothingKeptBack));
+  if (!keepsNothingOfAList()) {
+    if (followedCount > 0)
+      frontend.log(XStr::format(lngStr(txt::keptFollowed), kept, of, static_cast<long>(followedCount), followedMoves));
+    else if (keptNear >= 0)
+      frontend.log(XStr::format(lngStr(txt::offsetsKeptNear), kept, static_cast<long>(keptNear), of));
+    else
+      frontend.log(XStr::format(lngStr(txt::offsetsKept), kept, of));
+    return;
+  }
+  frontend.log(XStr::format(lngStr(txt::keptNothingListStays), of));
   long then = static_cast<long>(impl->narrowedInfo.fileLength), now = static_cast<long>(info.fileLength);
   if (then < 0 || now < 0 || then == now) return;
   if (now > then)

@@ -5,7 +5,7 @@
 // 64-bit, so a list may be as long as the disk allows.
 //
 // A pass writes its list to a temporary file and moves the lists only when
-// it finishes; a pass that is stopped, fails or is killed leaves both lists
+// it finishes (the list it replaces becomes the previous one); a pass that is stopped, fails or is killed leaves both lists
 // as they were. Passes of instances sharing the lists' folder take turns
 // through a lock held from start to finish.
 #pragma once
@@ -79,6 +79,8 @@ class OffsetRecorder {
   // could not start (the log said why). A scan may stop early.
   bool failed() const;
   // Moves the lists (see above), logs the count and shows the new list.
+  // Every pass keeps the list it replaces as the previous list, for goBack;
+  // a narrowing pass that keeps none of a list's offsets replaces nothing.
   void finish();
   // The open narrowing pass followed moved data: followed offsets of the
   // previous list went elsewhere, by the distances moves names; the count
@@ -132,6 +134,8 @@ class OffsetRecorder {
   bool skipPreviousBelow(int32_t off);
   // Logs once why the pass records no more.
   void failPass(const XStr& why);
+  // The open pass is a narrowing that kept none of the offsets of a list that had some.
+  bool keepsNothingOfAList() const;
   void logCounts();
 
   Frontend& frontend;

@@ -46,13 +46,6 @@ ProgramPaths programPaths(const XStr& progDir);
 // Settings and game table in the settings folder, the lists in theirs.
 ProgramPaths programPaths(const ProgramFolders& folders);
 
-// Loads progDir + settings.lngFile into the language table, or else
-// languageFallbackDir + settings.lngFile. On failure it
-// prints the missing-language-file message (naming the last path tried) on standard output, waits for one
-// key (only when standard input is a terminal) and returns false. A file
-// that lacks some of the numbered texts is refused the same way.
-bool loadLanguageOrExplain(const ProgramPaths& paths, const Settings& settings);
-
 // The line that thanks the user at exit.
 void printFarewell();
 

@@ -39,5 +39,6 @@ constexpr CommandId cmCredits = 2016;
 constexpr CommandId cmWeb = 2017;
 constexpr CommandId cmMail = 2018;
 constexpr CommandId cmUndo = 2019;
+constexpr CommandId cmBack = 2020;
 
 }  // namespace brenmarrow

@@ -92,10 +92,10 @@ class TCompareDialog final : public TRecordDialog {
 
 }  // namespace
 
-void compareDialog(TMainApp& mainApp, int currentWin, const CommandSink& execute) {
+void compareDialog(TMainApp& mainApp, int currentWin, int otherWin, const CommandSink& execute) {
   CompareRecord& record = compareRecord();
   setSlotField(record.file1, currentWin);
-  setSlotField(record.file2, currentWin);
+  setSlotField(record.file2, otherWin);
   if (runRecordDialog<TCompareDialog>(mainApp.desktop(), record) == cmCancel) return;
   execute(composeCompare(record));
 }

@@ -9,9 +9,10 @@ namespace brenmarrow {
 
 class TMainApp;
 
-// Opens the dialog with both file fields set to currentWin; on OK the
+// Opens the dialog with the first file field set to currentWin and the
+// second to otherWin (another open slot when there is one); on OK the
 // record keeps the fields and the composed line goes to execute; on
 // Cancel, Esc or close nothing is sent.
-void compareDialog(TMainApp& mainApp, int currentWin, const CommandSink& execute);
+void compareDialog(TMainApp& mainApp, int currentWin, int otherWin, const CommandSink& execute);
 
 }  // namespace brenmarrow

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/dialog_records.h"
 #include "core/program_info.h"
 #include "core/support/out_str.h"
 #include "core/support/texts.h"
@@ -93,7 +94,11 @@ void TMainApp::attach(TConsole* theConsole, FileWindowTable* fileWindows, TOffse
   };
   const auto slot = [this] { return files ? files->currentWin : 0; };
   searchDialog = [this, run, slot] { brenmarrow::searchDialog(*this, slot(), run); };
-  compareDialog = [this, run, slot] { brenmarrow::compareDialog(*this, slot(), run); };
+  compareDialog = [this, run, slot] {
+    bool open[slotTableSize] = {};
+    for (int i = firstSlot; i <= lastSlot; ++i) open[i] = files && files->fileOf(i);
+    brenmarrow::compareDialog(*this, slot(), otherOpenSlot(slot(), open, lastSlot), run);
+  };
   putDialog = [this, run, slot](const XStr& offsetText) { brenmarrow::putDialog(*this, slot(), offsetText, run); };
   // From the list: the data size the list was made with.
   if (offsets)
@@ -161,6 +166,9 @@ void TMainApp::handleCommand(CommandId command) {
       break;
     case cmUndo:
       execute("undo");
+      break;
+    case cmBack:
+      execute("back");
       break;
     case cmCredits:
       execute("show creditz");

@@ -80,7 +80,7 @@ TMenuBar::TMenuBar(finalcut::FWidget* desktop, std::function<void(CommandId)> ru
           {{txt::menuVideoMode, cmVideo}, {0, 0}, {txt::menuAbout, cmAbout}, {txt::menuCredits, cmCredits}, {txt::menuMail, cmMail}, {txt::menuWeb, cmWeb}},
           run);
   addMenu(&file, {{txt::menuOpen, cmOpenFile}, {0, 0}, {txt::menuExit, cmQuit}}, run);
-  addMenu(&commands, {{txt::menuSearch, cmSearchDialog}, {txt::menuCompare, cmCompareDialog}, {txt::menuPut, cmPutDialog}, {txt::undoMenuEntry, cmUndo}}, run);
+  addMenu(&commands, {{txt::menuSearch, cmSearchDialog}, {txt::menuCompare, cmCompareDialog}, {txt::menuPut, cmPutDialog}, {txt::undoMenuEntry, cmUndo}, {txt::backMenuEntry, cmBack}}, run);
   addMenu(&window,
           {{txt::menuSizeMove, cmResize},
            {txt::menuZoom, cmZoom},

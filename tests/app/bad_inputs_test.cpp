@@ -349,14 +349,14 @@ const std::vector<BadInput>& badInputs() {
        },
        {}, "print 0x141\n", false, 0, {"long: 321 "}, [](const Scene&) { return std::string(); }},
 
-      {"LanguageFileMissing", [](Scene& s) { fs::remove(s.file("english.lng")); }, {}, "print 5\n", false, 1,
-       {"sorry\\. no language file \".*english\\.lng\"", "can`t run\\.\\.\\. press a key\\.\\.\\."},
-       [](const Scene&) { return std::string(); }},
+      // The copy beside the program stands in.
+      {"LanguageFileMissing", [](Scene& s) { fs::remove(s.file("english.lng")); }, {}, "print 5\n", false, 0,
+       {"long: 5 "}, [](const Scene&) { return std::string(); }},
 
       {"LanguageFileLackingNumbers",
        [](Scene& s) { writeFile(s.file("english.lng"), languageFileUpTo(s.languageFile(), 60)); },
-       {}, "print 5\n", false, 1,
-       {"\\b60\\b", "sorry\\. no language file \".*english\\.lng\"", "can`t run\\.\\.\\. press a key\\.\\.\\."},
+       {}, "print 5\n", false, 0,
+       {"english\\.lng\" ends before text 60; the English texts stand in", "long: 5 "},
        [](const Scene& s) {
          return s.languageFile().size() > readFile(s.file("english.lng")).size() ? std::string()
                                                                                   : std::string("the file was not cut");

@@ -29,17 +29,46 @@ using test::text;
 using test::textf;
 using test::writeFile;
 
-TEST_F(BatchTest, AMissingOrIncompleteLanguageFileEndsWithStatus1) {
-  std::filesystem::remove(dir.file("english.lng"));
-  BatchResult r = run("", "print 1\n");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "sorry. no language file \"" + dir.path + "/english.lng\"\ncan`t run... press a key...\n" + farewell);
+TEST_F(BatchTest, WithoutALanguageFileTheProgramRunsInEnglishAndSaysSoOnce) {
+  writeFile(dir.file("brenmarw.ini"), "LngFile = none.lng\n");
+  BatchResult r = run("", "print 1\nprint 2\n");
+  EXPECT_EQ(r.status, 0);
+  const std::string note = "No language file \"none.lng\" was found (looked in " + dir.path + "/, ";
+  ASSERT_EQ(r.out.find(note), 0u) << r.out;
+  EXPECT_EQ(r.out.find(note, 1), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("); the program runs in English.\n" + text(txt::typedPrefix) + "print 1\n"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("long: 2 == 0x00000002"), std::string::npos) << r.out;
+}
 
-  writeFile(dir.file("english.lng"), "heading\none\ntwo\n");
-  r = run("", "");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "The language file has no text number 3.\nsorry. no language file \"" + dir.path +
-                       "/english.lng\"\ncan`t run... press a key...\n" + farewell);
+TEST_F(BatchTest, AShortOrHostileLanguageFileLeavesTheEnglishTexts) {
+  writeFile(dir.file("a.sav"), std::string("\x07\x00\x07", 3));
+  const std::string lng = dir.path + "/english.lng";
+  writeFile(lng, "heading\none\ntwo\n");
+  BatchResult r = run("a.sav", "search 1 7\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find(textf(txt::languageFileEnds, XStr(lng.c_str()), 3) + "\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(textf(txt::offsetsFound, 2L) + "\n"), std::string::npos) << r.out;
+
+  // Another user of a shared folder may plant texts that read or write
+  // what the program never passed.
+  std::string full = readFile(BRENMARROW_SOURCE_DIR "/lang/english.lng");
+  auto replaceText = [&full](const std::string& english, const std::string& planted) {
+    full.replace(full.find("\n" + english + "\n") + 1, english.size(), planted);
+  };
+  replaceText(lngText(txt::offsetsFound), "Found %s%s%s%s offsets.");
+  replaceText(lngText(txt::offsetsKept), "Kept %ld of %ld offsets.%n");
+  writeFile(lng, full);
+  r = run("a.sav", "search 1 7\nsearch 1 7 and\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find(textf(txt::offsetsFound, 2L) + "\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(textf(txt::offsetsKept, 2L, 2L) + "\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(textf(txt::languageTextReplaced, txt::offsetsKept, XStr(lng.c_str()),
+                             lngStr(txt::textWritesMemory))),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("Text " + std::to_string(txt::offsetsFound) + " of the language file"), std::string::npos)
+      << r.out;
 }
 
 TEST_F(BatchTest, TheSettingsNameTheLanguageFile) {

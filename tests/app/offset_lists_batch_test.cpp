@@ -135,19 +135,63 @@ TEST_F(ListsBatchTest, CountsNothingKeptAndBack) {
   EXPECT_TRUE(contains(log, textf(txt::offsetsKept, 3L, 3L))) << log;
   EXPECT_TRUE(contains(log, textf(txt::backDone, 3L))) << log;
 
+  // Nothing kept: the list stays, so the narrowing the log suggests works at once.
   log = run({"now.sav"}, "search 1 7 and\n");
-  EXPECT_TRUE(contains(log, textf(txt::offsetsKept, 0L, 3L))) << log;
-  EXPECT_TRUE(contains(log, lngText(txt::nothingKeptBack))) << log;
+  EXPECT_TRUE(contains(log, textf(txt::keptNothingListStays, 3L))) << log;
   EXPECT_TRUE(contains(log, textf(txt::fileGrewDrift, 2L, 6L, 8L, 2L))) << log;
-  EXPECT_EQ(listRecords(dir.file("offsets.bnm")), Offsets{});
-  EXPECT_EQ(listRecords(dir.file("andoffs.bnm")), (Offsets{1, 3, 4}));
+  EXPECT_EQ(listRecords(dir.file("offsets.bnm")), (Offsets{1, 3, 4}));
 
-  log = run({"now.sav"}, "back\nsearch 1 8 and\n");
-  EXPECT_TRUE(contains(log, textf(txt::backDone, 3L))) << log;
-  EXPECT_TRUE(contains(log, textf(txt::offsetsKept, 1L, 3L))) << log;
-  EXPECT_EQ(listRecords(dir.file("offsets.bnm")), (Offsets{3}));
+  log = run({"now.sav"}, "search 1 8 and drift=2\n");
+  EXPECT_EQ(listRecords(dir.file("offsets.bnm")), (Offsets{3, 5, 6})) << log;
   EXPECT_EQ(listRecords(dir.file("andoffs.bnm")), (Offsets{1, 3, 4}));
+  log = run({"now.sav"}, "back\n");
+  EXPECT_TRUE(contains(log, textf(txt::backDone, 3L))) << log;
+  EXPECT_EQ(listRecords(dir.file("offsets.bnm")), (Offsets{1, 3, 4}));
   EXPECT_TRUE(leftovers().empty());
+}
+
+TEST_F(ListsBatchTest, BackAfterAPlainPassAndACompareOfASlotWithItselfRefused) {
+  writeFile(dir.file("a.sav"), std::string("\x07\x00\x07\x00", 4));
+  writeFile(dir.file("b.sav"), std::string("\x07\x00\x08\x00", 4));
+  std::string log = run({"a.sav", "b.sav"}, "search 1 7\ncompare 2 != 2\ncompare 1 != 2 dataSize=1\nback\n");
+  EXPECT_TRUE(contains(log, textf(txt::compareWithItself, 2))) << log;
+  EXPECT_TRUE(contains(log, textf(txt::offsetsFound, 1L))) << log;
+  EXPECT_TRUE(contains(log, textf(txt::backDone, 2L))) << log;
+  EXPECT_EQ(listRecords(dir.file("offsets.bnm")), (Offsets{0, 2}));
+  EXPECT_EQ(listRecords(dir.file("andoffs.bnm")), (Offsets{2}));
+}
+
+TEST_F(ListsBatchTest, ListShowsOffsetsWithTheValuesThereNow) {
+  writeFile(dir.file("a.sav"), std::string("\x07\x00\xfe\xff\x07\x00\x07\x00", 8));
+  std::string log = run({"a.sav"}, "list\nsearch 1 7 dataSize=2\nlist\nlist 1\nlist all\nlist 1x\n");
+  EXPECT_TRUE(contains(log, textf(txt::listHeaderUnknown, 0L))) << log;
+  const std::string header = textf(txt::listHeader, 3L, 2, lngStr(txt::lowByteFirstWords), 1);
+  const std::string rows = header + "\n" + textf(txt::listRow, 0L, 0UL, XStr("7")) + "\n" +
+                           textf(txt::listRow, 4L, 4UL, XStr("7")) + "\n" + textf(txt::listRow, 6L, 6UL, XStr("7")) + "\n";
+  EXPECT_NE(log.find(rows), std::string::npos) << log;
+  EXPECT_NE(log.find(header + "\n" + textf(txt::listRow, 0L, 0UL, XStr("7")) + "\n" + textf(txt::listMore, 2L) + "\n"),
+            std::string::npos)
+      << log;
+  EXPECT_TRUE(contains(log, textf(txt::badListCount, XStr("1x")))) << log;
+
+  // The value there now, at the list's width and byte order; outside a file that shrank.
+  writeFile(dir.file("a.sav"), std::string("\x00\x80\xfe\xff\x07", 5));
+  log = run({"a.sav"}, "search 1 -2 dataSize=2\nlist\n");
+  EXPECT_TRUE(contains(log, textf(txt::listRow, 2L, 2UL, XStr("65534 (-2)")))) << log;
+  log = run({"a.sav"}, "back\nlist\n");
+  EXPECT_TRUE(contains(log, textf(txt::listRow, 0L, 0UL, XStr("32768 (-32768)")))) << log;
+  EXPECT_TRUE(contains(log, textf(txt::listRow, 4L, 4UL, lngStr(txt::outsideTheFile)))) << log;
+}
+
+TEST_F(ListsBatchTest, TheLogEscapesControlBytesAndANulLineIsRefused) {
+  writeFile(dir.file("a\nForged line.sav"), std::string("\x01\x02", 2));
+  std::string log = run({"a\nForged line.sav"}, std::string("put 1 0 50\0 00\nprint 1\n", 23));
+  EXPECT_EQ(log.find("\nForged line"), std::string::npos) << log;
+  EXPECT_NE(log.find("a\\x0aForged line.sav"), std::string::npos) << log;
+  EXPECT_TRUE(contains(log, std::string(lngText(txt::typedPrefix)) + "put 1 0 50\\x00 00")) << log;
+  EXPECT_TRUE(contains(log, lngText(txt::lineHoldsNul))) << log;
+  EXPECT_NE(log.find("long: 1 "), std::string::npos) << "the next line runs: " << log;
+  EXPECT_EQ(readFile(dir.file("a\nForged line.sav")), std::string("\x01\x02", 2));
 }
 
 TEST_F(ListsBatchTest, LinkedListFilesLeaveTheirTargetsUntouched) {

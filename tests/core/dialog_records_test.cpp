@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace brenmarrow {
 namespace {
@@ -144,6 +145,29 @@ TEST(DialogRecords, CompareLines) {
     setSlotField(r.file2, 1);
     c.fill(r);
     EXPECT_EQ(std::string(composeCompare(r).c_str()), c.line) << c.what;
+  }
+}
+
+TEST(DialogRecords, TheSecondFileOfACompareIsAnotherOpenSlot) {
+  const struct {
+    const char* what;
+    int first;
+    std::vector<int> open;
+    int expected;
+  } cases[] = {
+      {"the next one", 1, {1, 2}, 2},
+      {"skips closed slots", 2, {2, 5, 7}, 5},
+      {"counts on from 9 to 1", 7, {3, 7}, 3},
+      {"the only open slot", 4, {4}, 4},
+      {"none open", 1, {}, 1},
+      {"first not open", 3, {6}, 6},
+      {"no current slot", 0, {2, 8}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool open[10] = {};
+    for (int slot : c.open) open[slot] = true;
+    EXPECT_EQ(otherOpenSlot(c.first, open, 9), c.expected);
   }
 }
 

@@ -52,6 +52,19 @@ const char* const sample =
     "[Game B]\n"
     "Lives = 77\n";
 
+// A table written by hand: odd spacing, plain text lines, CR LF line ends
+// and no line end after the last line. Lines a change does not touch keep
+// their bytes.
+const char* const handWritten =
+    "; top\r\n"
+    "x  =  5\r\n"
+    "NoEquals line\r\n"
+    "[Game A]\r\n"
+    "  Gold=1234  \r\n"
+    ";c\r\n"
+    "[Game B]\r\n"
+    "Lives =77";
+
 class GameTableTest : public ::testing::Test {
  public:  // the change table's lambdas reach in
   static void SetUpTestSuite() { ASSERT_TRUE(loadEnglish()); }
@@ -77,8 +90,8 @@ TEST_F(GameTableTest, ListsGamesAndTheirLinesButNoLineBeforeTheFirstHeader) {
       {sample, {"[Game A]", "[Game B]"}, {{"Gold = 1234", "; note", ""}, {"Lives = 77"}}},
       {"", {}, {}},
       {"Top = 1\n; only lines before any header\n", {}, {}},
-      {"[Empty]\n[Longer name]\nKey\n", {"[Empty]", "[Longer name]"}, {{}, {"Key = "}}},
-      {"[]\n=5\n", {"[]"}, {{" = 5"}}},
+      {"[Empty]\n[Longer name]\nKey\n", {"[Empty]", "[Longer name]"}, {{}, {"Key"}}},
+      {"[]\n=5\n", {"[]"}, {{"=5"}}},
       {"; a header as the last line\n[Last]\n", {"[Last]"}, {{}}},
       {"[A]\nx = 1\n[B]\n", {"[A]", "[B]"}, {{"x = 1"}, {}}},
   };
@@ -147,6 +160,24 @@ TEST_F(GameTableTest, EveryChangeWritesTheWholeFileAtOnce) {
       {"delete a line", sample,
        [](GameTableTest& t) { return t.table.removeLine(t.lineOf(1, 0)); }, TableChange::saved,
        "; the game table\nOrphan = 5\n\n[Game A]\nGold = 1234\n; note\n\n[Game B]\n"},
+      {"a hand-written table: add a game", handWritten,
+       [](GameTableTest& t) { return t.table.addGame(t.game(0), "Game X"); }, TableChange::saved,
+       "; top\r\nx  =  5\r\nNoEquals line\r\n[Game A]\r\n  Gold=1234  \r\n;c\r\n[Game X]\r\n[Game B]\r\nLives =77"},
+      {"a hand-written table: add a game after the last line", handWritten,
+       [](GameTableTest& t) { return t.table.addGame(t.game(1), "Game X"); }, TableChange::saved,
+       "; top\r\nx  =  5\r\nNoEquals line\r\n[Game A]\r\n  Gold=1234  \r\n;c\r\n[Game B]\r\nLives =77\r\n[Game X]"},
+      {"a hand-written table: rename a game", handWritten,
+       [](GameTableTest& t) { return t.table.setLine(t.game(1), "[Game C]"); }, TableChange::saved,
+       "; top\r\nx  =  5\r\nNoEquals line\r\n[Game A]\r\n  Gold=1234  \r\n;c\r\n[Game C]\r\nLives =77"},
+      {"a hand-written table: delete a game", handWritten,
+       [](GameTableTest& t) { return t.table.removeGame(t.game(0)); }, TableChange::saved,
+       "; top\r\nx  =  5\r\nNoEquals line\r\n[Game B]\r\nLives =77"},
+      {"a hand-written table: add a line", handWritten,
+       [](GameTableTest& t) { return t.table.insertLine(t.lineOf(0, 0), "Ammo=4660"); }, TableChange::saved,
+       "; top\r\nx  =  5\r\nNoEquals line\r\n[Game A]\r\n  Gold=1234  \r\nAmmo = 4660\r\n;c\r\n[Game B]\r\nLives =77"},
+      {"a hand-written table: delete a line", handWritten,
+       [](GameTableTest& t) { return t.table.removeLine(t.lineOf(0, 1)); }, TableChange::saved,
+       "; top\r\nx  =  5\r\nNoEquals line\r\n[Game A]\r\n  Gold=1234  \r\n[Game B]\r\nLives =77"},
       {"delete a blank line", sample,
        [](GameTableTest& t) { return t.table.removeLine(t.lineOf(0, 2)); }, TableChange::saved,
        "; the game table\nOrphan = 5\n\n[Game A]\nGold = 1234\n; note\n[Game B]\nLives = 77\n"},

@@ -7,7 +7,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -86,12 +88,13 @@ TEST_F(OffsetRecorderTest, StartsIdleOnAnEmptyCurrentList) {
   EXPECT_FALSE(r->failed());
 }
 
-TEST_F(OffsetRecorderTest, PlainPassesWriteTheirHitsAndEmptyThePreviousList) {
+TEST_F(OffsetRecorderTest, PlainPassesWriteTheirHitsAndKeepTheListTheyReplaced) {
   test::writeFile(previous(), test::recordBytes({1, 2}));
+  test::writeFile(current(), test::recordBytes({5, 6, 7}));
   auto r = recorder();
   pass(*r, false, {3, 8, 12});
   EXPECT_EQ(test::listRecords(current()), (Offsets{3, 8, 12}));
-  EXPECT_EQ(fs::file_size(previous()), 0u);
+  EXPECT_EQ(test::listRecords(previous()), (Offsets{5, 6, 7}));
   EXPECT_EQ(r->recordCount(), 3);
   int32_t off = -1;
   EXPECT_TRUE(r->record(2, off));
@@ -101,7 +104,7 @@ TEST_F(OffsetRecorderTest, PlainPassesWriteTheirHitsAndEmptyThePreviousList) {
 
   pass(*r, false, {});
   EXPECT_EQ(fs::file_size(current()), 0u);
-  EXPECT_EQ(fs::file_size(previous()), 0u);
+  EXPECT_EQ(test::listRecords(previous()), (Offsets{3, 8, 12}));
   EXPECT_EQ(frontend.lines.back(), textf(txt::offsetsFound, 0L));
 }
 
@@ -143,7 +146,6 @@ TEST_F(OffsetRecorderTest, NarrowingKeepsOnlyOffsetsThePreviousListHolds) {
       {{10, 20, 30}, {5, 20, 25, 40}, {20}},
       {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
       {{0, 4, 8}, {0, 1, 2, 3, 5, 8, 9}, {0, 8}},
-      {{7}, {1, 2, 3}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.hits));
@@ -186,7 +188,7 @@ TEST_F(OffsetRecorderTest, NarrowingAnEmptyListShowsTheNoticeAndFindsNothing) {
     EXPECT_EQ(frontend.messages[0], std::string(lngText(txt::noteTitle)) + "|" + lngText(txt::previousListEmpty));
     EXPECT_EQ(fs::file_size(current()), 0u);
     EXPECT_EQ(fs::file_size(previous()), 0u);
-    EXPECT_FALSE(logged(lngText(txt::nothingKeptBack))) << "nothing to go back to";
+    EXPECT_TRUE(logged(textf(txt::offsetsKept, 0L, 0L)));
   }
 }
 
@@ -407,7 +409,7 @@ TEST_F(OffsetRecorderTest, TheInfoOfAListOutlivesTheRunAndMovesWithIt) {
   EXPECT_EQ(later->listInfo().width, 0);
 }
 
-TEST_F(OffsetRecorderTest, NothingKeptPointsBackAndAtAChangedLength) {
+TEST_F(OffsetRecorderTest, NothingKeptKeepsTheListAndPointsAtAChangedLength) {
   const struct {
     const char* name;
     int64_t then, now;
@@ -420,18 +422,76 @@ TEST_F(OffsetRecorderTest, NothingKeptPointsBackAndAtAChangedLength) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    for (const auto& e : fs::directory_iterator(dir.path)) fs::remove(e.path());
     auto r = recorder();
+    pass(*r, false, {4});
     pass(*r, false, {10, 20}, ListInfo{1, 2, false, c.then});
+    auto before = folder();
     frontend.lines.clear();
     pass(*r, true, {15}, ListInfo{1, 2, false, c.now});
-    std::vector<std::string> expected = {textf(txt::offsetsKept, 0L, 2L), lngText(txt::nothingKeptBack)};
+    std::vector<std::string> expected = {textf(txt::keptNothingListStays, 2L)};
     if (!c.lengthLine.empty()) expected.push_back(c.lengthLine);
     EXPECT_EQ(frontend.lines, expected);
+    EXPECT_EQ(folder(), before) << "both lists and their info stay";
+    EXPECT_EQ(r->recordCount(), 2);
+    EXPECT_EQ(r->listInfo().fileLength, c.then);
+    // The narrowing right after it narrows the same list.
     frontend.lines.clear();
-    r->goBack();
-    EXPECT_EQ(frontend.lines, std::vector<std::string>{textf(txt::backDone, 2L)});
-    EXPECT_EQ(test::listRecords(current()), (Offsets{10, 20}));
-    EXPECT_EQ(fs::file_size(previous()), 0u);
+    pass(*r, true, {20, 30}, ListInfo{1, 2, false, c.now});
+    EXPECT_EQ(frontend.lines, std::vector<std::string>{textf(txt::offsetsKept, 1L, 2L)});
+    EXPECT_EQ(test::listRecords(previous()), (Offsets{10, 20}));
+  }
+}
+
+TEST_F(OffsetRecorderTest, BackAfterAPlainPassBringsTheListItReplaced) {
+  auto r = recorder();
+  pass(*r, false, {1, 2}, ListInfo{1, 2, false, 100});
+  pass(*r, false, {}, ListInfo{2, 4, true, 200});
+  frontend.lines.clear();
+  r->goBack();
+  EXPECT_EQ(frontend.lines, std::vector<std::string>{textf(txt::backDone, 2L)});
+  EXPECT_EQ(test::listRecords(current()), (Offsets{1, 2}));
+  EXPECT_EQ(r->listInfo().fileLength, 100);
+  EXPECT_EQ(r->listInfo().width, 2);
+  frontend.lines.clear();
+  r->goBack();
+  EXPECT_EQ(frontend.lines, std::vector<std::string>{textf(txt::backDone, 0L)}) << "an empty list a pass made";
+  EXPECT_EQ(r->listInfo().width, 4);
+}
+
+TEST_F(OffsetRecorderTest, AnInfoFieldOutOfRangeLeavesTheListWithoutItsInfo) {
+  const struct {
+    const char* field;
+    const char* from;
+    const char* to;
+    long lowest, highest;
+  } cases[] = {
+      {"width", "width=2\n", "width=200\n", 0, 8},
+      {"slot", "slot=1\n", "slot=-3\n", 0, 9},
+      {"fileLength", "fileLength=10\n", "fileLength=-7\n", -1, INT64_MAX},
+      {"motorola", "motorola=0\n", "motorola=7\n", 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    for (const auto& e : fs::directory_iterator(dir.path)) fs::remove(e.path());
+    {
+      auto r = recorder();
+      pass(*r, false, {4, 8}, ListInfo{1, 2, false, 10});
+    }
+    const std::string info = dir.file("offsets.inf");
+    std::string text = test::readFile(info);
+    ASSERT_NE(text.find(c.from), std::string::npos) << text;
+    text.replace(text.find(c.from), std::strlen(c.from), c.to);
+    test::writeFile(info, text);
+    frontend.lines.clear();
+    auto r = recorder();
+    EXPECT_EQ(r->listInfo().width, 0);
+    EXPECT_EQ(r->listInfo().fileLength, -1);
+    EXPECT_EQ(r->recordCount(), 2);
+    const std::string value = std::string(c.to).substr(std::strlen(c.field) + 1, std::strlen(c.to) - std::strlen(c.field) - 2);
+    const std::string said = textf(txt::listInfoOutOfRange, XStr(info.c_str()), XStr(c.field), XStr(value.c_str()),
+                                   c.lowest, c.highest);
+    EXPECT_EQ(frontend.lines, std::vector<std::string>{said});
   }
 }
 

@@ -1,4 +1,4 @@
-// Start-up: settings keys, program paths and the language file check.
+// Start-up: settings keys and program paths.
 #include "core/settings.h"
 
 #include <gtest/gtest.h>
@@ -59,76 +59,6 @@ TEST(ProgramDirectoryTest, TheEnvironmentOverridesTheExecutablesDirectory) {
     setenv("BRENMARROW_DIR", keep.c_str(), 1);
   else
     unsetenv("BRENMARROW_DIR");
-}
-
-TEST(LoadLanguageTest, RefusesMissingAndIncompleteFiles) {
-  test::TempDir dir;
-  {
-    std::ofstream full(dir.file("full.lng"));
-    full << "heading\n";
-    for (int no = 1; no <= highestLanguageText; ++no) full << "text " << no << "\n";
-    std::ofstream shortFile(dir.file("short.lng"));
-    shortFile << "heading\n";
-    for (int no = 1; no < 57; ++no) shortFile << "text " << no << "\n";
-  }
-  ProgramPaths paths = programPaths((dir.path + "/").c_str());
-  const struct {
-    const char* file;
-    bool ok;
-    std::string output;
-  } cases[] = {
-      {"full.lng", true, ""},
-      {"short.lng", false,
-       "The language file has no text number 57.\nsorry. no language file \"" + dir.path +
-           "/short.lng\"\ncan`t run... press a key...\n"},
-      {"none.lng", false, "sorry. no language file \"" + dir.path + "/none.lng\"\ncan`t run... press a key...\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
-    Settings s;
-    s.lngFile = c.file;
-    testing::internal::CaptureStdout();
-    bool ok = loadLanguageOrExplain(paths, s);
-    std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(ok, c.ok);
-    EXPECT_EQ(output, c.output);
-    if (ok) {
-      EXPECT_STREQ(lngText(highestLanguageText), "text 329");
-    }
-  }
-  lang.load(BRENMARROW_SOURCE_DIR "/lang/english.lng");  // for the tests that follow
-}
-
-TEST(LoadLanguageTest, AnInstalledCopyFallsBackToItsDataFolder) {
-  test::TempDir settings, data;
-  {
-    std::ofstream full(data.file("english.lng"));
-    full << "heading\n";
-    for (int no = 1; no <= highestLanguageText; ++no) full << "installed " << no << "\n";
-  }
-  ProgramPaths paths = programPaths((settings.path + "/").c_str());
-  paths.languageFallbackDir = (data.path + "/").c_str();
-  testing::internal::CaptureStdout();
-  EXPECT_TRUE(loadLanguageOrExplain(paths, Settings()));
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  EXPECT_STREQ(lngText(1), "installed 1");
-
-  // The user's own copy comes first.
-  {
-    std::ofstream own(settings.file("english.lng"));
-    own << "heading\n";
-    for (int no = 1; no <= highestLanguageText; ++no) own << "own " << no << "\n";
-  }
-  EXPECT_TRUE(loadLanguageOrExplain(paths, Settings()));
-  EXPECT_STREQ(lngText(1), "own 1");
-
-  // Neither: the message names the last place looked at.
-  paths.languageFallbackDir = (settings.path + "/none/").c_str();
-  std::remove(settings.file("english.lng").c_str());
-  testing::internal::CaptureStdout();
-  EXPECT_FALSE(loadLanguageOrExplain(paths, Settings()));
-  EXPECT_NE(testing::internal::GetCapturedStdout().find(settings.path + "/none/english.lng"), std::string::npos);
-  lang.load(BRENMARROW_SOURCE_DIR "/lang/english.lng");
 }
 
 }  // namespace

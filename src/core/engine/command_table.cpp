@@ -25,6 +25,7 @@ const char* const mailWords[] = {"contact", "mail", "send", "email", nullptr};
 const char* const backWords[] = {"back", nullptr};
 const char* const snapshotWords[] = {"snapshot", nullptr};
 const char* const diffWords[] = {"diff", nullptr};
+const char* const listWords[] = {"list", nullptr};
 
 // None of the usage lines may hold a '%': they are logged as they are.
 const CommandEntry commandTable[] = {
@@ -50,6 +51,8 @@ const CommandEntry commandTable[] = {
      snapshotCommand},
     {diffWords, " fileNo [fileNo] [all] (what changed from the first file, or its snapshot, to the second; its offsets become the list)",
      diffCommand},
+    {listWords, " [N | all] (the first N offsets of the current list, 20 unless given, with the values there now)",
+     listCommand},
 };
 
 }  // namespace

@@ -21,5 +21,6 @@ void mailCommand(Interpreter& in, const CommandArgs& args);
 void backCommand(Interpreter& in, const CommandArgs& args);
 void snapshotCommand(Interpreter& in, const CommandArgs& args);
 void diffCommand(Interpreter& in, const CommandArgs& args);
+void listCommand(Interpreter& in, const CommandArgs& args);
 
 }  // namespace brenmarrow

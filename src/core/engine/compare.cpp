@@ -254,6 +254,11 @@ void compareCommand(Interpreter& in, const CommandArgs& args) {
     in.logf(lngStr(txt::secondFileNotOpen), args.a[3]);
     return;
   }
+  // A slot equals itself everywhere: the pass would only replace the list.
+  if (f1 == f2) {
+    in.logf(lngStr(txt::compareWithItself), in.slotNumber(args.a[1]));
+    return;
+  }
   CompareOp op = operatorNamedBy(args.a[2], in.settings.lameSigns);
   if (op == opNone) {
     in.logf(lngStr(txt::unknownOperator), args.a[2]);

@@ -50,7 +50,13 @@ bool keyEquals(std::string_view a, std::string_view b) {
 
 IniNode::IniNode(std::string_view line) { parse(line); }
 
+void IniNode::keepAsRead(std::string_view line, std::string_view end) {
+  asRead = std::string(line);
+  lineEnd = std::string(end);
+}
+
 void IniNode::parse(std::string_view line) {
+  asRead.reset();
   name.reset();
   value.reset();
   isSection = 0;
@@ -80,6 +86,7 @@ void IniNode::parse(std::string_view line) {
 }
 
 std::string IniNode::toString() const {
+  if (asRead) return *asRead;
   if (isSection) return "[" + name.value_or("") + "]";
   if (isComment) return ";" + name.value_or("");
   if (!name && !value) return std::string();
@@ -115,9 +122,12 @@ int IniFile::load(const XStr& fileName) {
   // Lines of any length and any bytes are read whole, so a save never
   // splits or cuts one.
   while ((got = getline(&buffer, &capacity, f)) > 0) {
+    const ssize_t whole = got;
     if (buffer[got - 1] == '\n') --got;
-    if (got > 0 && buffer[got - 1] == '\r') --got;
-    IniNode* node = new IniNode(std::string_view(buffer, static_cast<std::size_t>(got)));
+    if (got > 0 && got < whole && buffer[got - 1] == '\r') --got;
+    const std::string_view line(buffer, static_cast<std::size_t>(got));
+    IniNode* node = new IniNode(line);
+    node->keepAsRead(line, std::string_view(buffer + got, static_cast<std::size_t>(whole - got)));
     (last ? last->next : head) = node;
     last = node;
     ++lines;
@@ -139,7 +149,7 @@ bool IniFile::save(const XStr& fileName, XStr* why) const {
   std::string bytes;
   for (IniNode* n = head; n; n = n->next) {
     bytes += n->toString();
-    bytes += '\n';
+    bytes += n->lineEnd;
   }
   AtomicFile file(fileName);
   const bool saved = file.write(bytes.data(), static_cast<int64_t>(bytes.size())) && file.commit();
@@ -175,6 +185,16 @@ IniNode* IniFile::nextSection(IniNode* start) const {
 
 IniNode* IniFile::insertAfter(std::string_view line, IniNode* predecessor) {
   IniNode* node = new IniNode(line);
+  // A new line ends as its neighbour does; after a last line that had no
+  // line end, that line gets one and the new line ends the file as it did.
+  const IniNode* neighbour = predecessor ? predecessor : head;
+  if (neighbour && !neighbour->lineEnd.empty()) node->lineEnd = neighbour->lineEnd;
+  if (predecessor && predecessor->lineEnd.empty()) {
+    const IniNode* ended = head;
+    while (ended && ended->lineEnd.empty()) ended = ended->next;
+    predecessor->lineEnd = ended ? ended->lineEnd : "\n";
+    if (!predecessor->next) node->lineEnd.clear();
+  }
   if (predecessor) {
     node->next = predecessor->next;
     predecessor->next = node;

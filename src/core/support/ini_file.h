@@ -1,7 +1,9 @@
 // Ini files held in memory as a list of lines, comments and blank lines
 // included, so a file can be edited and written back with its structure.
-// A line is kept as bytes of any length and value (NUL included): what is
-// read is written back, never cut.
+// A line is kept as bytes of any length and value (NUL included): a line
+// read and not changed is written back byte for byte, line end included
+// (LF, CR LF, or none after the last line); a changed or new line is
+// written in the composed form ("key = value").
 #pragma once
 
 #include <cstdint>
@@ -22,9 +24,13 @@ class IniNode {
   IniNode(const IniNode&) = delete;
   IniNode& operator=(const IniNode&) = delete;
 
+  // Takes a new text for the line, which is then written composed.
   void parse(std::string_view line);
   // The written form, without a line end.
   std::string toString() const;
+  // The line was read as line and ended by lineEnd: written as it was until
+  // it changes.
+  void keepAsRead(std::string_view line, std::string_view end);
 
   // Key, section name or comment text; none on a blank line.
   std::optional<std::string> name;
@@ -32,7 +38,12 @@ class IniNode {
   std::optional<std::string> value;
   int16_t isSection = 0;
   int16_t isComment = 0;
+  // "\n", "\r\n", or "" for a last line that had no line end.
+  std::string lineEnd = "\n";
   IniNode* next = nullptr;
+
+ private:
+  std::optional<std::string> asRead;
 };
 
 class IniFile {

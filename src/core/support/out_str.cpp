@@ -83,7 +83,19 @@ void OutStr::addEntry(const XStr& text) {
 
 int OutStr::load(const XStr& path) {
   XStr name = path.contains(XStr(".")) ? path : path + XStr(".lng");
-  std::FILE* f = std::fopen(name.c_str(), "r");
+  return read(std::fopen(name.c_str(), "re"));
+}
+
+int OutStr::loadBytes(const char* bytes, size_t length) {
+  if (length == 0) {
+    clear();
+    addEntry(XStr());
+    return 1;
+  }
+  return read(fmemopen(const_cast<char*>(bytes), length, "r"));
+}
+
+int OutStr::read(std::FILE* f) {
   if (!f) return 0;
   input = f;
   clear();

@@ -18,12 +18,17 @@ class OutStr {
   // 1 when the file was opened and read, 0 when it cannot be opened (the
   // table then keeps what it held). A path without any "." gets ".lng".
   int load(const XStr& path);
+  // The same from the bytes of a language file held in memory.
+  int loadBytes(const char* bytes, size_t length);
   void clear();
+  // Appends a text under the next number (the heading is number 0).
+  void add(const XStr& text) { addEntry(text); }
 
   const XStr& entry(int no) const;  // checked lookup
   int16_t count() const { return pos; }
 
  private:
+  int read(std::FILE* f);
   bool readLine(XStr& line);
   void addEntry(const XStr& text);
 

@@ -142,7 +142,6 @@ constexpr int undoWhichFile = 148;
 // 160 to 199: offset lists: passes, counts, back, locks
 constexpr int offsetsFound = 160;
 constexpr int offsetsKept = 161;
-constexpr int nothingKeptBack = 162;
 constexpr int fileGrewDrift = 163;
 constexpr int fileShrankDrift = 164;
 constexpr int listsLockedWaiting = 165;
@@ -199,6 +198,27 @@ constexpr int lineNotEditable = 306;        // message
 // 400 to 449: puts, backups, restore, saves behind layers, checksums
 
 // 450 to 499: offset lists, slots, language texts, game table, list command
+constexpr int keptNothingListStays = 450;
+constexpr int compareWithItself = 451;
+constexpr int backMenuEntry = 452;
+constexpr int languageFileEnds = 453;
+constexpr int languageTextReplaced = 454;
+constexpr int textWritesMemory = 455;
+constexpr int textTakesOtherArguments = 456;
+constexpr int noLanguageFile = 457;
+constexpr int moreLanguageTextsReplaced = 458;
+constexpr int noArguments = 459;
+constexpr int listHeader = 460;
+constexpr int lowByteFirstWords = 461;
+constexpr int highByteFirstWords = 462;
+constexpr int listHeaderUnknown = 463;
+constexpr int listMore = 464;
+constexpr int badListCount = 465;
+constexpr int listRow = 466;
+constexpr int outsideTheFile = 467;
+constexpr int lineHoldsNul = 468;
+constexpr int listSlotEmpty = 469;
+constexpr int listInfoOutOfRange = 470;
 
 // 500 to 549: value kinds: 8-byte, floats, ranges, texts, hints
 constexpr int dataSizeChoicesHint = 500;

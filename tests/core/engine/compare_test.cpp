@@ -11,6 +11,8 @@
 #include "core/engine/offset_sink.h"
 #include "core/engine/scan_sinks.h"
 #include "core/interpreter_fixture.h"
+#include "core/support/out_str.h"
+#include "core/support/texts.h"
 
 namespace brenmarrow {
 namespace {
@@ -188,10 +190,10 @@ TEST_F(CompareCommandTest, ExaminesOnlyValuesInsideBothFiles) {
       {"compare 1 == 2 dataSize=4", zeroToSix},
       {"compare 1 == 2 dataSize=4 step=4", {0, 4}},
       {"compare 3 == 4", zeroTo98},
-      {"compare 1 == 1 start=5 stop=5", {5, 6, 7, 8}},
-      {"compare 1 == 1 start=2 stop=4", {2, 3}},
-      {"compare 1 == 1 stop=100", zeroToEight},
-      {"compare 1 != 1", {}},
+      {"compare 1 == 2 start=5 stop=5", {5, 6, 7, 8}},
+      {"compare 1 == 2 start=2 stop=4", {2, 3}},
+      {"compare 1 == 2 stop=100", zeroToEight},
+      {"compare 1 != 2", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -255,6 +257,8 @@ TEST_F(CompareCommandTest, FailuresStartNoPass) {
                           "The first file \"5\" is not open; nothing is compared."}},
       {"compare 1 == x", {"File 1 (\"1\"): " + a + ", 2 bytes", "\"x\" is not a file number.",
                           "The second file \"x\" is not open; nothing is compared."}},
+      {"compare 1 != 1", {"File 1 (\"1\"): " + a + ", 2 bytes", "File 1 (\"1\"): " + a + ", 2 bytes",
+                          XStr::format(lngStr(txt::compareWithItself), 1).c_str()}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

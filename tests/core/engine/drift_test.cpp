@@ -118,9 +118,9 @@ TEST_F(DriftCommandTest, FindsAValueThatMovedBetweenTwoSaves) {
   second.replace(400, 4, std::string("\x1c\xe2\x01\x00", 4));  // 123420 after buying something
   second.replace(900, 4, std::string("\x1c\xe2\x01\x00", 4));
   test::writeFile(path, second);
+  // Nothing kept: the list stays, and the narrowing with drift follows at once.
   run("search 1 123420 and");
-  EXPECT_EQ(records(), Offsets{});
-  test::writeFile(currentList(), test::recordBytes({300}));  // the list before the empty pass
+  EXPECT_EQ(records(), (Offsets{300}));
   std::vector<std::string> logged = run("search 1 123420 and drift=100");
   EXPECT_EQ(records(), (Offsets{400}));
   EXPECT_EQ(test::listRecords(previousList()), (Offsets{300}));
@@ -138,7 +138,7 @@ TEST_F(DriftCommandTest, FindsAValueThatMovedBetweenTwoSaves) {
   EXPECT_EQ(logged.back(), XStr::format(lngStr(txt::offsetsKeptNear), 2L, 1L, 2L).c_str());
   test::writeFile(currentList(), test::recordBytes({300}));
   run("search 1 123420 and drift=99");
-  EXPECT_EQ(records(), Offsets{});
+  EXPECT_EQ(records(), (Offsets{300})) << "nothing kept: the list stays";
 }
 
 TEST_F(DriftCommandTest, BadDriftsEndTheCommandAndAPlainPassSaysItLooksEverywhere) {

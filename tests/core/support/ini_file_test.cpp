@@ -93,12 +93,13 @@ TEST_F(IniFileTest, BooleanWords) {
   EXPECT_EQ(missing.getBool(XStr("flag"), 1), 1);
 }
 
-TEST_F(IniFileTest, RoundTripNormalisesAndKeepsComments) {
-  test::writeFile(path, "  a=1\n;  spaced comment\n\n[G]\nkey\n=5\nlast = x");
+TEST_F(IniFileTest, RoundTripKeepsEveryLineAsItWasRead) {
+  const std::string text = "  a=1\r\n;  spaced comment\n\n[G]\nkey\n=5\nlast = x";
+  test::writeFile(path, text);
   IniFile ini{XStr(path.c_str())};
   ASSERT_TRUE(ini.save(ini.path));
   const std::string once = test::readFile(path);
-  EXPECT_EQ(once, "a = 1\n;  spaced comment\n\n[G]\nkey = \n = 5\nlast = x\n");
+  EXPECT_EQ(once, text);
   for (int i = 0; i < 3; ++i) {
     IniFile again{XStr(path.c_str())};
     ASSERT_TRUE(again.save(again.path));
