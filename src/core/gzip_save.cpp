@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "core/read_fully.h"
-#include "core/support/atomic_file.h"
 
 namespace brenmarrow {
 
@@ -21,6 +20,8 @@ namespace {
 constexpr int64_t largestLength = 2147483647;
 constexpr size_t bufferSize = 64 * 1024;
 constexpr int gzipWindowBits = 15 + 16;  // a gzip header and trailer, not zlib's
+// gzip's own default: level 9 costs three times the time for 2 to 3% fewer bytes.
+constexpr int defaultLevel = 6;
 
 bool writeAll(int fd, const uint8_t* bytes, size_t count) {
   while (count > 0) {
@@ -98,27 +99,26 @@ Inflated inflateToMemory(int descriptor) {
   return r;
 }
 
-bool writeCompressed(const XStr& path, int descriptor, int64_t length, XStr& why) {
-  AtomicFile file(path);
-  if (!file.ok()) {
-    why = file.error();
-    return false;
-  }
+CopyOutcome deflateInto(int from, int64_t length, int to, const CopyProgress& goOn, XStr& why) {
   z_stream z{};
-  if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, gzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+  if (deflateInit2(&z, defaultLevel, Z_DEFLATED, gzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
     why = "zlib cannot start";
-    return false;
+    return CopyOutcome::Failed;
   }
   std::unique_ptr<uint8_t[]> plain(new uint8_t[bufferSize]);
   std::unique_ptr<uint8_t[]> packed(new uint8_t[bufferSize]);
   int64_t readPos = 0;
-  bool ok = true;
-  for (int flush = Z_NO_FLUSH; ok && flush != Z_FINISH;) {
+  CopyOutcome outcome = CopyOutcome::Copied;
+  for (int flush = Z_NO_FLUSH; outcome == CopyOutcome::Copied && flush != Z_FINISH;) {
+    if (goOn && !goOn(readPos)) {
+      outcome = CopyOutcome::Stopped;
+      break;
+    }
     int64_t want = length - readPos < static_cast<int64_t>(bufferSize) ? length - readPos : bufferSize;
-    int64_t got = want > 0 ? readFully(descriptor, plain.get(), want, readPos) : 0;
+    int64_t got = want > 0 ? readFully(from, plain.get(), want, readPos) : 0;
     if (got < want) {
       why = "the decompressed copy cannot be read";
-      ok = false;
+      outcome = CopyOutcome::Failed;
       break;
     }
     readPos += got;
@@ -129,20 +129,15 @@ bool writeCompressed(const XStr& path, int descriptor, int64_t length, XStr& why
       z.next_out = packed.get();
       z.avail_out = bufferSize;
       deflate(&z, flush);
-      if (!file.write(packed.get(), static_cast<int64_t>(bufferSize - z.avail_out))) {
-        why = file.error();
-        ok = false;
+      if (!writeAll(to, packed.get(), bufferSize - z.avail_out)) {
+        why = std::strerror(errno);
+        outcome = CopyOutcome::Failed;
         break;
       }
     } while (z.avail_out == 0);
   }
   deflateEnd(&z);
-  if (!ok) return false;
-  if (!file.commit()) {
-    why = file.error();
-    return false;
-  }
-  return true;
+  return outcome;
 }
 
 }  // namespace brenmarrow

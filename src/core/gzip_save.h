@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/support/data_copy.h"
 #include "core/support/xstr.h"
 
 namespace brenmarrow {
@@ -23,9 +24,8 @@ struct Inflated {
 // 32-bit offsets could not reach them.
 Inflated inflateToMemory(int descriptor);
 
-// Replaces the file at path by the gzip-compressed length bytes read from
-// descriptor, through a flushed temporary file renamed over it (the mode is
-// kept). False with why set when any step failed; the file is then as it was.
-bool writeCompressed(const XStr& path, int descriptor, int64_t length, XStr& why);
+// Writes the gzip-compressed first length bytes of from into to (at its
+// start), asking goOn after every slice (false stops it). Failed sets why.
+CopyOutcome deflateInto(int from, int64_t length, int to, const CopyProgress& goOn, XStr& why);
 
 }  // namespace brenmarrow

@@ -5,6 +5,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,6 +35,26 @@ int firstMissingText() {
   return 0;
 }
 
+// A size such as 1G, 512M, 64K or 1000000 (bytes); fallback for anything
+// else.
+int64_t sizeSetting(const XStr& text, int64_t fallback) {
+  const char* s = text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long number = std::strtoull(s, &end, 10);
+  if (end == s || errno != 0 || *s == '-') return fallback;
+  static const struct {
+    char letter;
+    int shift;
+  } units[] = {{'\0', 0}, {'k', 10}, {'K', 10}, {'m', 20}, {'M', 20}, {'g', 30}, {'G', 30}, {'t', 40}, {'T', 40}};
+  for (const auto& u : units) {
+    if (*end != u.letter || (u.letter != '\0' && end[1] != '\0')) continue;
+    if (number > (static_cast<unsigned long long>(INT64_MAX) >> u.shift)) return fallback;
+    return static_cast<int64_t>(number << u.shift);
+  }
+  return fallback;
+}
+
 void waitForKeyWithoutEcho() {
   if (!isatty(STDIN_FILENO)) return;
   termios saved;
@@ -58,6 +80,7 @@ Settings readSettings(const IniFile& ini) {
   s.confirmPut = flag(ini, "ConfirmPut");
   s.confirmDel = flag(ini, "ConfirmDel");
   s.backup = flag(ini, "Backup");
+  s.backupSpace = sizeSetting(ini.get("BackupSpace"), s.backupSpace);
   s.startUpOffsetViewer = flag(ini, "StartUpOffsetViewer");
   s.startUpGameViewer = flag(ini, "StartUpGameViewer");
   s.startUpConsoleInput = flag(ini, "StartUpConsoleInput");

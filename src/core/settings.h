@@ -1,6 +1,8 @@
 // Start-up: the program directory, the settings file and the language file.
 #pragma once
 
+#include <cstdint>
+
 #include "core/support/xstr.h"
 
 namespace brenmarrow {
@@ -12,15 +14,19 @@ struct Settings {
   bool lameSigns = true;
   bool confirmPut = true;
   bool confirmDel = true;
-  // Copy a save to NAME.bak before the first put into it in a run.
+  // Copy a save into the backups folder of the state folder before the
+  // first put into each version of it (and before a restore, always).
   bool backup = true;
+  // The disk space the backup copies may take in all: beyond it the oldest
+  // copies go, never a save's first original. BackupSpace = 1G, 500M, 0...
+  int64_t backupSpace = int64_t{1} << 30;
   bool startUpOffsetViewer = true;
   bool startUpGameViewer = true;
   bool startUpConsoleInput = true;
   bool startUpConsoleOutput = true;
 };
 
-// Reads the eight keys from the part of the file before its first section.
+// Reads the keys from the part of the file before its first section.
 Settings readSettings(const IniFile& ini);
 
 struct ProgramFolders;
