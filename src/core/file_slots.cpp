@@ -41,13 +41,16 @@ void loadSaveFile(HexFile& file, const XStr& name, Frontend& frontend, bool anno
   if (!file.isOpen() || !startsLikeGzip(file.descriptor())) return;
   Inflated plain = inflateToMemory(file.descriptor());
   if (plain.descriptor < 0) {
+    file.setRawDespiteLooks();
     frontend.log(XStr::format(lngStr(txt::gzipDamaged), name, plain.error));
     return;
   }
   const long compressedLength = static_cast<long>(file.openedStamp().size);
-  file.useContent(plain.descriptor, static_cast<int32_t>(plain.length));
-  if (announce)
-    frontend.log(XStr::format(lngStr(txt::gzipOpened), name, compressedLength, static_cast<long>(plain.length)));
+  const long trailing = static_cast<long>(plain.form.trailer.size());
+  file.useContent(plain.descriptor, static_cast<int32_t>(plain.length), std::make_shared<GzipForm>(std::move(plain.form)));
+  if (!announce) return;
+  frontend.log(XStr::format(lngStr(txt::gzipOpened), name, compressedLength, static_cast<long>(plain.length)));
+  if (trailing > 0) frontend.log(XStr::format(lngStr(txt::gzipTrailer), name, trailing));
 }
 
 HexFile* Frontend::fileOf(int slot) { return slots().file(slot); }

@@ -124,8 +124,10 @@ bool Interpreter::parseOptions(int first) {
   Options& o = options;
   o.optAnd = 0;
   o.optMotorola = 0;
+  o.optRaw = 0;
   if (hasFlag("&", first) || hasFlag("and", first)) o.optAnd = 1;
   if (hasFlag("motorola", first) || hasFlag("intelOutside", first)) o.optMotorola = 1;
+  if (hasFlag("raw", first)) o.optRaw = 1;
 
   XStr step = optionValue("alignment", first, "");
   if (step.empty()) step = optionValue("step", first, "1");

@@ -144,7 +144,7 @@ bool SaveWrites::keepBackup(const XStr& name, const XStr& path, const DiskStamp&
 }
 
 bool SaveWrites::put(HexFile& file, int slot, int32_t offset, const uint8_t* bytes, int32_t count,
-                     const Settings& settings) {
+                     const Settings& settings, bool rawAllowed) {
   const XStr name = file.fileName;
   if (!file.isOpen()) {
     frontend.log(XStr::format(lngStr(txt::putNotOpen), slot));
@@ -152,6 +152,10 @@ bool SaveWrites::put(HexFile& file, int slot, int32_t offset, const uint8_t* byt
   }
   if (!file.openedStamp().present) {
     frontend.log(XStr::format(lngStr(txt::fileVanished), name));
+    return false;
+  }
+  if (file.rawDespiteLooks() && !rawAllowed) {
+    frontend.log(XStr::format(lngStr(txt::rawNeedsWord), name));
     return false;
   }
   if (!unchangedOnDisk(file, Check::QuestionOpen)) return false;
@@ -270,6 +274,7 @@ bool SaveWrites::writeRecompressed(HexFile& file) {
   const CopyOutcome outcome =
       replacement.ok()
           ? deflateInto(file.descriptor(), file.fileLen, replacement.descriptor(),
+                        file.storedForm() ? *file.storedForm() : GzipForm(),
                         [&](int64_t done) { return goOn(done, total); }, why)
           : CopyOutcome::Failed;
   if (outcome == CopyOutcome::Stopped) {

@@ -32,8 +32,11 @@ class SaveWrites {
   // written into a file that is gone or changed on disk since it was read,
   // nor without its backup when settings.backup is set and this version of
   // the file has none. Every slot on the file shows the new bytes
-  // afterwards. Logs every outcome; true only when written.
-  bool put(HexFile& file, int slot, int32_t offset, const uint8_t* bytes, int32_t count, const Settings& settings);
+  // afterwards. A file that starts like a compressed one but was opened raw
+  // is written only when rawAllowed. Logs every outcome; true only when
+  // written.
+  bool put(HexFile& file, int slot, int32_t offset, const uint8_t* bytes, int32_t count, const Settings& settings,
+           bool rawAllowed = false);
   // Writes back the bytes the last not yet undone put into file replaced,
   // in this run or an earlier one, unless the file changed on disk since
   // that put. Logs what it did; true when undone.

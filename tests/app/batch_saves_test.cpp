@@ -212,6 +212,46 @@ TEST_F(BatchSavesTest, ADamagedGzipOpensAsRawBytesWithAMessage) {
   EXPECT_EQ(test::listRecords(path("offsets.bnm")), (Offsets{0}));
 }
 
+// A save as gzip writes it with its name and time, at the fastest level,
+// followed by zero padding: it opens decompressed, and the put gives back
+// the same header, the same padding, and a stream gzip reads.
+TEST_F(BatchSavesTest, AGzipSaveIsWrittenBackAsItCame) {
+  std::string plain = std::string(3000, 'x') + saveWithAmount(1234);
+  writeFile(path("hero"), plain);
+  ASSERT_TRUE(sh("gzip -1 -N -c hero > SAVE && head -c 100 /dev/zero >> SAVE && chmod 604 SAVE"));
+  const std::string before = readFile(path("SAVE"));
+  const size_t header = 10 + std::string("hero").size() + 1;  // the name is stored
+  ASSERT_EQ(static_cast<unsigned char>(before[3]) & 8, 8);
+  BatchResult r = run("-y SAVE", "put 1 3040 9999\n");
+  EXPECT_TRUE(has(r, textf(txt::gzipTrailer, XStr("SAVE"), 100L))) << r.out;
+  const std::string after = readFile(path("SAVE"));
+  EXPECT_EQ(after.substr(0, header), before.substr(0, header));  // name, time, flags, OS
+  EXPECT_EQ(after.substr(after.size() - 100), std::string(100, '\0'));
+  plain.replace(3040, 4, std::string("\x0f\x27\x00\x00", 4));
+  writeFile(path("expected"), plain);
+  ASSERT_TRUE(sh("head -c " + std::to_string(after.size() - 100) + " SAVE > stream"));
+  EXPECT_TRUE(sh("gzip -t stream && zcat stream | cmp - expected")) << r.out;
+  struct stat st;
+  ASSERT_EQ(stat(path("SAVE").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0604u);
+}
+
+TEST_F(BatchSavesTest, ASaveThatOnlyLooksLikeGzipTakesPutsOnlyWithRaw) {
+  writeFile(path("SAVE"), std::string("\x1f\x8b", 2) + std::string(30, 'q'));
+  BatchResult r = run("-y SAVE", "put 1 5 0x41\nput 1 6 0x42 raw\n");
+  EXPECT_TRUE(has(r, textf(txt::rawNeedsWord, XStr("SAVE")))) << r.out;
+  EXPECT_EQ(readFile(path("SAVE")), std::string("\x1f\x8b", 2) + "qqqqB" + std::string(25, 'q'));
+}
+
+TEST_F(BatchSavesTest, AGzipSaveWithMoreThanOneHardLinkIsRefusedWithTheReason) {
+  writeFile(path("plain"), saveWithAmount(5));
+  ASSERT_TRUE(sh("gzip -c plain > SAVE && ln SAVE other"));
+  const std::string before = readFile(path("SAVE"));
+  BatchResult r = run("-y SAVE", "put 1 40 6\n");
+  EXPECT_NE(r.out.find("cannot be rewritten as a whole: it has 2 hard links"), std::string::npos) << r.out;
+  EXPECT_EQ(readFile(path("SAVE")), before);
+}
+
 TEST_F(BatchSavesTest, AnArgumentIsOneFileNameAndOpenTakesQuotedNames) {
   writeFile(path("my save.dat"), "ab");
   writeFile(path("say \"hi\""), "abc");

@@ -126,7 +126,7 @@ TEST_F(FileSlotsTest, WrittenBackCompressedTheWholeFileIsReplaced) {
   struct stat old;
   ASSERT_EQ(stat(path.c_str(), &old), 0);
   SaveReplacement replacement(path.c_str());
-  ASSERT_EQ(deflateInto(f->descriptor(), f->fileLen, replacement.descriptor(), nullptr, why), CopyOutcome::Copied)
+  ASSERT_EQ(deflateInto(f->descriptor(), f->fileLen, replacement.descriptor(), *f->storedForm(), nullptr, why), CopyOutcome::Copied)
       << why.c_str();
   ASSERT_TRUE(replacement.commit(old)) << replacement.error().c_str();
   EXPECT_EQ(test::gunzipped(path), "abXYef");

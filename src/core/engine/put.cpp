@@ -137,7 +137,7 @@ void putCommand(Interpreter& in, const CommandArgs& args) {
       return;
     }
   }
-  in.frontend.slots().writes().put(*f, slot, off, v.bytes, v.length, in.settings);
+  in.frontend.slots().writes().put(*f, slot, off, v.bytes, v.length, in.settings, o.optRaw != 0);
 }
 
 }  // namespace brenmarrow

@@ -216,6 +216,9 @@ constexpr int journalNotSaved = 415; // %s: name, %s: why
 constexpr int rewriteRefused = 416; // %s: name, %s: why
 constexpr int whichFileFor = 417; // %s: the command word
 constexpr int restoreNeedsNumber = 418; // %s: the word
+constexpr int gzipTrailer = 419; // %s: name, %ld: bytes
+constexpr int rawNeedsWord = 420; // %s: name
+constexpr int inflatedMemory = 421; // %s: name, %ld: bytes held, %ld: bytes left
 
 // 450 to 499: offset lists, slots, language texts, game table, list command
 
