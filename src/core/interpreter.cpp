@@ -4,6 +4,7 @@
 
 #include "core/engine/command_table.h"
 #include "core/file_slots.h"
+#include "core/settings.h"
 #include "core/frontend.h"
 #include "core/hex_file.h"
 #include "core/support/out_str.h"
@@ -29,7 +30,9 @@ bool startsWith(const XStr& text, const XStr& prefix) {
 }  // namespace
 
 Interpreter::Interpreter(Frontend& fe, OffsetRecorder& recorder, const Settings& s)
-    : frontend(fe), offsets(recorder), settings(s) {}
+    : frontend(fe), offsets(recorder), settings(s) {
+  frontend.slots().setMemoryLimit(settings.memoryLimit);
+}
 
 void Interpreter::execute(const XStr& line) {
   log(lngStr(txt::composedPrefix) + line);

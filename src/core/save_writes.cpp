@@ -307,10 +307,10 @@ void SaveWrites::reloadCopiesOf(const DiskStamp& before, HexFile& written) {
   for (int slot = firstSlot; slot <= lastSlot; ++slot) {
     HexFile* f = slots.file(slot);
     if (!f || f == &written || !f->openedStamp().sameFile(before)) continue;
-    loadSaveFile(*f, f->fileName, frontend, false);
+    loadSaveFile(*f, f->fileName, frontend, false, slots.inflateRoom(f));
     frontend.redrawFile(*f);
   }
-  loadSaveFile(written, written.fileName, frontend, false);
+  loadSaveFile(written, written.fileName, frontend, false, slots.inflateRoom(&written));
   frontend.redrawFile(written);
 }
 

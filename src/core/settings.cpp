@@ -81,6 +81,7 @@ Settings readSettings(const IniFile& ini) {
   s.confirmDel = flag(ini, "ConfirmDel");
   s.backup = flag(ini, "Backup");
   s.backupSpace = sizeSetting(ini.get("BackupSpace"), s.backupSpace);
+  s.memoryLimit = sizeSetting(ini.get("MemoryLimit"), s.memoryLimit);
   s.startUpOffsetViewer = flag(ini, "StartUpOffsetViewer");
   s.startUpGameViewer = flag(ini, "StartUpGameViewer");
   s.startUpConsoleInput = flag(ini, "StartUpConsoleInput");

@@ -20,6 +20,9 @@ struct Settings {
   // The disk space the backup copies may take in all: beyond it the oldest
   // copies go, never a save's first original. BackupSpace = 1G, 500M, 0...
   int64_t backupSpace = int64_t{1} << 30;
+  // The memory the decompressed copies of compressed saves may take in all;
+  // 0: the smaller of 2 GiB and half the memory available. MemoryLimit = 1G...
+  int64_t memoryLimit = 0;
   bool startUpOffsetViewer = true;
   bool startUpGameViewer = true;
   bool startUpConsoleInput = true;

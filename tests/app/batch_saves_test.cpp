@@ -252,6 +252,19 @@ TEST_F(BatchSavesTest, AGzipSaveWithMoreThanOneHardLinkIsRefusedWithTheReason) {
   EXPECT_EQ(readFile(path("SAVE")), before);
 }
 
+// MemoryLimit bounds the decompressed copies of all slots together: the
+// second save would pass it and opens raw; the log tells what each holds.
+TEST_F(BatchSavesTest, CompressedSavesStopInflatingBeforeTheMemoryLimit) {
+  writeFile(path("brenmarw.ini"), "MemoryLimit = 1M\n");
+  writeFile(path("plain"), std::string(600000, '\0'));
+  ASSERT_TRUE(sh("gzip -c plain > ONE && cp ONE TWO"));
+  BatchResult r = run("ONE TWO", "");
+  EXPECT_TRUE(has(r, textf(txt::inflatedMemory, XStr("ONE"), 600000L, 1048576L - 600000L))) << r.out;
+  EXPECT_NE(r.out.find("\"TWO\" starts like a gzip file but cannot be decompressed (larger than 448576 bytes"),
+            std::string::npos)
+      << r.out;
+}
+
 TEST_F(BatchSavesTest, AnArgumentIsOneFileNameAndOpenTakesQuotedNames) {
   writeFile(path("my save.dat"), "ab");
   writeFile(path("say \"hi\""), "abc");

@@ -100,7 +100,7 @@ TEST_F(FileSlotsTest, AGzipSaveOpensDecompressedWhateverItsName) {
   HexFile* f = open(path);
   ASSERT_TRUE(f->decompressed());
   EXPECT_EQ(bytesOf(*f), plain);
-  EXPECT_EQ(frontend.lines.back(), textf(txt::gzipOpened, XStr(path.c_str()), packed, static_cast<long>(plain.size())));
+  EXPECT_EQ(frontend.lines[frontend.lines.size() - 2], textf(txt::gzipOpened, XStr(path.c_str()), packed, static_cast<long>(plain.size())));
 }
 
 TEST_F(FileSlotsTest, ADamagedGzipOpensAsRawBytes) {
