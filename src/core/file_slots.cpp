@@ -2,6 +2,10 @@
 // save (compressed or not), and the slots' following of their files on disk.
 #include "core/file_slots.h"
 
+#include <algorithm>
+#include <fstream>
+#include <string>
+
 #include "core/frontend.h"
 #include "core/gzip_save.h"
 #include "core/support/check.h"
@@ -32,22 +36,59 @@ int chooseSlot(int requested, const bool* occupied, Frontend& frontend) {
   return candidate;
 }
 
-void loadSaveFile(HexFile& file, const XStr& name, Frontend& frontend, bool announce) {
+namespace {
+
+constexpr int64_t largestCopy = int64_t{2} << 30;
+
+// MemAvailable of /proc/meminfo in bytes; largestCopy * 2 when unknown.
+int64_t availableMemory() {
+  std::ifstream meminfo("/proc/meminfo");
+  std::string key;
+  long long kilobytes = 0;
+  std::string unit;
+  while (meminfo >> key >> kilobytes) {
+    std::getline(meminfo, unit);
+    if (key == "MemAvailable:") return static_cast<int64_t>(kilobytes) * 1024;
+  }
+  return largestCopy * 2;
+}
+
+}  // namespace
+
+int64_t FileSlots::inflateRoom(const HexFile* except) const {
+  int64_t held = 0;
+  for (int slot = firstSlot; slot <= lastSlot; ++slot) {
+    const HexFile* f = files[slot].get();
+    if (f && f != except && f->decompressed()) held += f->fileLen;
+  }
+  // The copies held are no longer in the available memory: half of what
+  // was there before them.
+  int64_t limit = memoryLimit;
+  if (limit <= 0) limit = std::min(largestCopy, (availableMemory() + held) / 2);
+  return std::max<int64_t>(0, limit - held);
+}
+
+void loadSaveFile(HexFile& file, const XStr& name, Frontend& frontend, bool announce, int64_t room) {
   file.open(name);
   if (file.tooLarge()) {
     frontend.log(XStr::format(lngStr(txt::tooLargeToOpen), name));
     return;
   }
   if (!file.isOpen() || !startsLikeGzip(file.descriptor())) return;
-  Inflated plain = inflateToMemory(file.descriptor());
+  Inflated plain = inflateToMemory(file.descriptor(), room);
   if (plain.descriptor < 0) {
+    file.setRawDespiteLooks();
     frontend.log(XStr::format(lngStr(txt::gzipDamaged), name, plain.error));
     return;
   }
   const long compressedLength = static_cast<long>(file.openedStamp().size);
-  file.useContent(plain.descriptor, static_cast<int32_t>(plain.length));
-  if (announce)
-    frontend.log(XStr::format(lngStr(txt::gzipOpened), name, compressedLength, static_cast<long>(plain.length)));
+  const long trailing = static_cast<long>(plain.form.trailer.size());
+  file.useContent(plain.descriptor, static_cast<int32_t>(plain.length), std::make_shared<GzipForm>(std::move(plain.form)));
+  if (!announce) return;
+  frontend.log(XStr::format(lngStr(txt::gzipOpened), name, compressedLength, static_cast<long>(plain.length)));
+  if (trailing > 0) frontend.log(XStr::format(lngStr(txt::gzipTrailer), name, trailing));
+  frontend.log(XStr::format(lngStr(txt::inflatedMemory), name, static_cast<long>(plain.length),
+                            static_cast<long>(room - plain.length)));
 }
 
 HexFile* Frontend::fileOf(int slot) { return slots().file(slot); }
@@ -64,7 +105,7 @@ std::shared_ptr<HexFile> FileSlots::open(const XStr& name, int requested, int& s
   for (int i = 0; i < slotTableSize; ++i) occupied[i] = files[i] != nullptr;
   slot = chooseSlot(requested, occupied, frontend);
   auto file = std::make_shared<HexFile>();
-  loadSaveFile(*file, name, frontend);
+  loadSaveFile(*file, name, frontend, true, inflateRoom(nullptr));
   if (slot != 0) files[slot] = file;
   return file;
 }
@@ -97,7 +138,7 @@ bool FileSlots::follow(HexFile& file) {
     return false;
   }
   const long before = static_cast<long>(file.fileLen);
-  loadSaveFile(file, name, frontend);
+  loadSaveFile(file, name, frontend, true, inflateRoom(&file));
   frontend.log(XStr::format(lngStr(txt::fileChangedOnDisk), name, before, static_cast<long>(file.fileLen)));
   frontend.redrawFile(file);
   return true;
@@ -114,7 +155,7 @@ void FileSlots::refreshCopiesOf(const DiskStamp& before, HexFile& written) {
       f->setOpenedStamp(after);
     } else {
       // Another decompressed copy: quiet, the write has been logged already.
-      loadSaveFile(*f, f->fileName, frontend, false);
+      loadSaveFile(*f, f->fileName, frontend, false, inflateRoom(f));
     }
     frontend.redrawFile(*f);
   }

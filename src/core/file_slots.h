@@ -22,11 +22,13 @@ constexpr int slotTableSize = 10;  // index 0 exists but is never filled
 // occupied has slotTableSize entries.
 int chooseSlot(int requested, const bool* occupied, Frontend& frontend);
 
-// Opens the file at name into file: a gzip save is served decompressed. Logs
-// what the user must know: a file too large for 32-bit offsets (not
-// opened), a compressed save and both its sizes (unless announce is false),
-// a damaged one (raw bytes).
-void loadSaveFile(HexFile& file, const XStr& name, Frontend& frontend, bool announce = true);
+// Opens the file at name into file: a gzip save is served decompressed
+// when that takes at most room bytes of memory. Logs what the user must
+// know: a file too large for 32-bit offsets (not opened), a compressed save,
+// both its sizes and the memory it holds (unless announce is false), a
+// damaged one or one beyond room (raw bytes).
+void loadSaveFile(HexFile& file, const XStr& name, Frontend& frontend, bool announce = true,
+                  int64_t room = 2147483647);
 
 // The files of the slots of one run, shared by both programs and the tests.
 // A window without a slot holds its file alone; the table holds the files
@@ -57,12 +59,21 @@ class FileSlots {
   // without a log line) and take the file's new stamp.
   void refreshCopiesOf(const DiskStamp& before, HexFile& written);
 
+  // The memory the decompressed copies of all slots may take (0: the
+  // smaller of 2 GiB and half the memory available, counting the copies
+  // already held).
+  void setMemoryLimit(int64_t bytes) { memoryLimit = bytes; }
+  // The memory a new decompressed copy may take now, the copies of every
+  // file but except counted.
+  int64_t inflateRoom(const HexFile* except) const;
+
   // The writes of this run into the files: backups and undo.
   SaveWrites& writes() { return saveWrites; }
 
  private:
   Frontend& frontend;
   std::shared_ptr<HexFile> files[slotTableSize];
+  int64_t memoryLimit = 0;
   SaveWrites saveWrites{*this, frontend};
 };
 

@@ -75,9 +75,12 @@ void HexFile::close() {
   chunkStart = -1;
   opened = DiskStamp();
   isDecompressed = false;
+  looksCompressed = false;
+  form.reset();
 }
 
-void HexFile::useContent(int content, int32_t length) {
+void HexFile::useContent(int content, int32_t length, std::shared_ptr<const GzipForm> stored) {
+  form = std::move(stored);
   if (fd >= 0) ::close(fd);
   fd = content;
   fileLen = length;

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/support/xstr.h"
 
 namespace brenmarrow {
+
+struct GzipForm;
 
 // What one stat of a path tells about the file there: enough to see that a
 // game replaced it (new inode) or rewrote it in place (size, time).
@@ -72,9 +75,15 @@ class HexFile {
   // Serves the bytes of content (a decompressed copy the object now owns,
   // length bytes) in place of the file's own; the name and the stamp still
   // tell the file on disk.
-  void useContent(int content, int32_t length);
+  // form: how the file on disk holds them, to write them back alike.
+  void useContent(int content, int32_t length, std::shared_ptr<const GzipForm> form);
   // The bytes served are a decompressed copy of the file on disk.
   bool decompressed() const { return isDecompressed; }
+  const GzipForm* storedForm() const { return form.get(); }
+  // The file starts like a compressed one but could not be decompressed:
+  // it is served raw, and a put needs to say so (put ... raw).
+  bool rawDespiteLooks() const { return looksCompressed; }
+  void setRawDespiteLooks() { looksCompressed = true; }
 
   XStr fileName;
   int32_t fileLen = 0;
@@ -91,6 +100,8 @@ class HexFile {
   uint8_t* buffer;
   DiskStamp opened;
   bool isDecompressed = false;
+  bool looksCompressed = false;
+  std::shared_ptr<const GzipForm> form;
   bool refusedTooLarge = false;
   XStr requested;
 };

@@ -5,6 +5,7 @@
 #include "core/data_value.h"
 #include "core/engine/command_table.h"
 #include "core/file_slots.h"
+#include "core/settings.h"
 #include "core/frontend.h"
 #include "core/hex_file.h"
 #include "core/support/out_str.h"
@@ -31,7 +32,9 @@ bool startsWith(const XStr& text, const XStr& prefix) {
 }  // namespace
 
 Interpreter::Interpreter(Frontend& fe, OffsetRecorder& recorder, const Settings& s)
-    : frontend(fe), offsets(recorder), settings(s) {}
+    : frontend(fe), offsets(recorder), settings(s) {
+  frontend.slots().setMemoryLimit(settings.memoryLimit);
+}
 
 void Interpreter::execute(const XStr& line) {
   log(lngStr(txt::composedPrefix) + line);
@@ -117,7 +120,7 @@ struct OptionWord {
 const OptionWord optionWords[] = {
     {"and", false},      {"&", false},        {"motorola", false}, {"intelOutside", false},
     {"step", true},      {"alignment", true}, {"dataSize", true},  {"size", true},
-    {"start", true},     {"stop", true},      {"drift", true},     {"nofollow", false},
+    {"start", true},     {"stop", true},      {"drift", true},     {"nofollow", false}, {"raw", false},
 };
 
 bool isOptionWord(const XStr& word) {
@@ -175,8 +178,10 @@ bool Interpreter::parseOptions(int first) {
   o.optAnd = 0;
   o.optMotorola = 0;
   if (!knownOptionsOnly(first)) return false;
+  o.optRaw = 0;
   if (hasFlag("&", first) || hasFlag("and", first)) o.optAnd = 1;
   if (hasFlag("motorola", first) || hasFlag("intelOutside", first)) o.optMotorola = 1;
+  if (hasFlag("raw", first)) o.optRaw = 1;
 
   XStr step = optionValue("alignment", first, "");
   if (step.empty()) step = optionValue("step", first, "1");

@@ -19,6 +19,7 @@ struct Settings;
 struct Options {
   int16_t optAnd = 0;
   int16_t optMotorola = 0;
+  int16_t optRaw = 0;  // put: write into a file that looks compressed but was opened raw
   int16_t optStep = 1;
   int16_t optDataSize = 0;
   int32_t optStart = 0;

@@ -1,6 +1,8 @@
 // Start-up: the program's files, the settings keys and the farewell line.
 #include "core/settings.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +20,26 @@ XStr withTrailingSlash(const XStr& dir) {
 
 bool flag(const IniFile& ini, const char* key) { return ini.getBool(key, 1) != 0; }
 
+// A size such as 1G, 512M, 64K or 1000000 (bytes); fallback for anything
+// else.
+int64_t sizeSetting(const XStr& text, int64_t fallback) {
+  const char* s = text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long number = std::strtoull(s, &end, 10);
+  if (end == s || errno != 0 || *s == '-') return fallback;
+  static const struct {
+    char letter;
+    int shift;
+  } units[] = {{'\0', 0}, {'k', 10}, {'K', 10}, {'m', 20}, {'M', 20}, {'g', 30}, {'G', 30}, {'t', 40}, {'T', 40}};
+  for (const auto& u : units) {
+    if (*end != u.letter || (u.letter != '\0' && end[1] != '\0')) continue;
+    if (number > (static_cast<unsigned long long>(INT64_MAX) >> u.shift)) return fallback;
+    return static_cast<int64_t>(number << u.shift);
+  }
+  return fallback;
+}
+
 }  // namespace
 
 Settings readSettings(const IniFile& ini) {
@@ -28,6 +50,8 @@ Settings readSettings(const IniFile& ini) {
   s.confirmPut = flag(ini, "ConfirmPut");
   s.confirmDel = flag(ini, "ConfirmDel");
   s.backup = flag(ini, "Backup");
+  s.backupSpace = sizeSetting(ini.get("BackupSpace"), s.backupSpace);
+  s.memoryLimit = sizeSetting(ini.get("MemoryLimit"), s.memoryLimit);
   s.startUpOffsetViewer = flag(ini, "StartUpOffsetViewer");
   s.startUpGameViewer = flag(ini, "StartUpGameViewer");
   s.startUpConsoleInput = flag(ini, "StartUpConsoleInput");

@@ -1,6 +1,8 @@
 // Start-up: the program directory, the settings file and the language file.
 #pragma once
 
+#include <cstdint>
+
 #include "core/support/xstr.h"
 
 namespace brenmarrow {
@@ -12,8 +14,15 @@ struct Settings {
   bool lameSigns = true;
   bool confirmPut = true;
   bool confirmDel = true;
-  // Copy a save to NAME.bak before the first put into it in a run.
+  // Copy a save into the backups folder of the state folder before the
+  // first put into each version of it (and before a restore, always).
   bool backup = true;
+  // The disk space the backup copies may take in all: beyond it the oldest
+  // copies go, never a save's first original. BackupSpace = 1G, 500M, 0...
+  int64_t backupSpace = int64_t{1} << 30;
+  // The memory the decompressed copies of compressed saves may take in all;
+  // 0: the smaller of 2 GiB and half the memory available. MemoryLimit = 1G...
+  int64_t memoryLimit = 0;
   bool startUpOffsetViewer = true;
   bool startUpGameViewer = true;
   bool startUpConsoleInput = true;

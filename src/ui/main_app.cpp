@@ -165,7 +165,7 @@ void TMainApp::handleCommand(CommandId command) {
       if (putDialog) putDialog(XStr());
       break;
     case cmUndo:
-      execute("undo");
+      execute("undo last");
       break;
     case cmBack:
       execute("back");

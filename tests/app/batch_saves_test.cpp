@@ -99,7 +99,7 @@ TEST_F(BatchSavesTest, ANoInBatchSaysNothingWasWrittenAndPointsAtY) {
       << r.out;
   EXPECT_TRUE(has(r, text(txt::batchAnswersNo) + "\n" + text(txt::answeredNo))) << r.out;
   EXPECT_EQ(readFile(path("hero.sav")), saveWithAmount(123456));
-  EXPECT_FALSE(std::filesystem::exists(path("hero.sav.bak")));
+  EXPECT_FALSE(std::filesystem::exists(path("backups")));
 }
 
 TEST_F(BatchSavesTest, AValueThatDoesNotFitIsReportedOrRefused) {
@@ -125,16 +125,52 @@ TEST_F(BatchSavesTest, PutsUndoneOneByOneGiveTheOriginalBack) {
   EXPECT_TRUE(sh("cmp hero.sav original.sav")) << r.out;
   EXPECT_TRUE(has(r, textf(txt::undone, 2L, 10L, 10L, XStr("hero.sav"), XStr("11 11")))) << r.out;
   EXPECT_TRUE(has(r, textf(txt::nothingToUndo, XStr("hero.sav")))) << r.out;
-  // The backup holds the save as it was before the first put of the run.
-  EXPECT_TRUE(has(r, textf(txt::backupWritten, XStr("hero.sav"), XStr("hero.sav.bak")))) << r.out;
-  EXPECT_TRUE(sh("cmp hero.sav.bak original.sav"));
+  // The copy holds the save as it was before the first put; nothing is
+  // written beside the save.
+  EXPECT_NE(r.out.find("Backup of \"hero.sav\" written to \"" + dir.path + "/backups/"), std::string::npos) << r.out;
+  EXPECT_FALSE(std::filesystem::exists(path("hero.sav.bak")));
+}
+
+// The natural course over days: a put in one run, the game saves anew, a put
+// in the next run; restore 1 1 gives the very first original back, and a
+// NAME.bak the game keeps is never touched.
+TEST_F(BatchSavesTest, TwoRunsThenRestoreOfTheFirstCopyGivesTheOriginalBack) {
+  writeFile(path("hero.sav"), saveWithAmount(123456));
+  writeFile(path("original.sav"), saveWithAmount(123456));
+  writeFile(path("hero.sav.bak"), "the game's own backup");
+  BatchResult first = run("-y hero.sav", "put 1 40 500 dataSize=4\n");
+  writeFile(path("resaved"), saveWithAmount(777, 80));
+  ASSERT_TRUE(sh("chmod 600 resaved && mv resaved hero.sav"));
+  BatchResult second = run("-y hero.sav", "put 1 40 600 dataSize=4\nundo\nput 1 40 601 dataSize=4\nbackups\n");
+  EXPECT_TRUE(has(second, textf(txt::undone, 4L, 40L, 40L, XStr("hero.sav"), XStr("09 03 00 00")))) << second.out;
+  BatchResult third = run("-y hero.sav", "undo 1\nundo 1\nrestore 1 1\nbackups 1\n");
+  EXPECT_TRUE(sh("cmp hero.sav original.sav")) << third.out;
+  EXPECT_EQ(readFile(path("hero.sav.bak")), "the game's own backup");
+  // Two versions before the restore, then what the restore replaced.
+  EXPECT_NE(second.out.find("  2  "), std::string::npos) << second.out;
+  EXPECT_NE(third.out.find("  3  "), std::string::npos) << third.out;
+  EXPECT_NE(third.out.find(text(txt::backupFirstMark)), std::string::npos) << third.out;
+  // The undo in the third run worked across runs: 601 back to 777.
+  EXPECT_TRUE(has(third, textf(txt::undone, 4L, 40L, 40L, XStr("hero.sav"), XStr("09 03 00 00")))) << third.out;
+  EXPECT_TRUE(has(third, textf(txt::nothingToUndo, XStr("hero.sav")))) << third.out;
+  struct stat st;
+  ASSERT_EQ(stat(path("backups").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  ASSERT_TRUE(sh("ls backups/*/copy-1 > copies.txt"));
+  const std::string copy = readFile(path("copies.txt")).substr(0, readFile(path("copies.txt")).find('\n'));
+  ASSERT_EQ(stat(path(copy).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ASSERT_EQ(stat(path(copy.substr(0, copy.rfind('/'))).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  ASSERT_EQ(stat(path("hero.sav").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST_F(BatchSavesTest, AFailedBackupStopsThePutAndBackupNoWritesWithoutOne) {
   writeFile(path("hero.sav"), saveWithAmount(123456));
-  std::filesystem::create_directory(path("hero.sav.bak"));
+  writeFile(path("backups"), "a file where the folder belongs");
   BatchResult r = run("-y hero.sav", "put 1 40 500\n");
-  EXPECT_NE(r.out.find("Nothing written: the backup \"hero.sav.bak\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Nothing written: the backup \"" + dir.path + "/backups/\""), std::string::npos) << r.out;
   EXPECT_EQ(readFile(path("hero.sav")), saveWithAmount(123456));
 
   writeFile(path("brenmarw.ini"), "Backup = no\n");
@@ -154,14 +190,15 @@ TEST_F(BatchSavesTest, AGzipSaveIsSearchedNarrowedAndPutDecompressed) {
                             "gzip -c plain2 > new && chmod 640 new && mv new SAVE\n"
                             "echo 'search 1 300 and'\n"
                             "echo 'put 1 240 9999'\n");
-  const long packed = static_cast<long>(readFile(path("SAVE.bak")).size());
+  ASSERT_TRUE(sh("cat backups/*/copy-1 > packed"));
+  const long packed = static_cast<long>(readFile(path("packed")).size());
   EXPECT_TRUE(has(r, textf(txt::gzipOpened, XStr("SAVE"), packed, static_cast<long>(plain.size())))) << r.out;
   EXPECT_EQ(test::listRecords(path("offsets.bnm")), (Offsets{240}));
   plain.replace(240, 4, std::string("\x0f\x27\x00\x00", 4));
   writeFile(path("expected"), plain);
   EXPECT_TRUE(sh("gzip -t SAVE"));
   EXPECT_TRUE(sh("zcat SAVE | cmp - expected")) << r.out;
-  EXPECT_TRUE(sh("zcat SAVE.bak | cmp - plain2"));
+  EXPECT_TRUE(sh("zcat packed | cmp - plain2"));
   struct stat st;
   ASSERT_EQ(stat(path("SAVE").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -173,6 +210,59 @@ TEST_F(BatchSavesTest, ADamagedGzipOpensAsRawBytesWithAMessage) {
   BatchResult r = run("SAVE", "search 1 0x1f\n");
   EXPECT_NE(r.out.find("\"SAVE\" starts like a gzip file but cannot be decompressed"), std::string::npos) << r.out;
   EXPECT_EQ(test::listRecords(path("offsets.bnm")), (Offsets{0}));
+}
+
+// A save as gzip writes it with its name and time, at the fastest level,
+// followed by zero padding: it opens decompressed, and the put gives back
+// the same header, the same padding, and a stream gzip reads.
+TEST_F(BatchSavesTest, AGzipSaveIsWrittenBackAsItCame) {
+  std::string plain = std::string(3000, 'x') + saveWithAmount(1234);
+  writeFile(path("hero"), plain);
+  ASSERT_TRUE(sh("gzip -1 -N -c hero > SAVE && head -c 100 /dev/zero >> SAVE && chmod 604 SAVE"));
+  const std::string before = readFile(path("SAVE"));
+  const size_t header = 10 + std::string("hero").size() + 1;  // the name is stored
+  ASSERT_EQ(static_cast<unsigned char>(before[3]) & 8, 8);
+  BatchResult r = run("-y SAVE", "put 1 3040 9999\n");
+  EXPECT_TRUE(has(r, textf(txt::gzipTrailer, XStr("SAVE"), 100L))) << r.out;
+  const std::string after = readFile(path("SAVE"));
+  EXPECT_EQ(after.substr(0, header), before.substr(0, header));  // name, time, flags, OS
+  EXPECT_EQ(after.substr(after.size() - 100), std::string(100, '\0'));
+  plain.replace(3040, 4, std::string("\x0f\x27\x00\x00", 4));
+  writeFile(path("expected"), plain);
+  ASSERT_TRUE(sh("head -c " + std::to_string(after.size() - 100) + " SAVE > stream"));
+  EXPECT_TRUE(sh("gzip -t stream && zcat stream | cmp - expected")) << r.out;
+  struct stat st;
+  ASSERT_EQ(stat(path("SAVE").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0604u);
+}
+
+TEST_F(BatchSavesTest, ASaveThatOnlyLooksLikeGzipTakesPutsOnlyWithRaw) {
+  writeFile(path("SAVE"), std::string("\x1f\x8b", 2) + std::string(30, 'q'));
+  BatchResult r = run("-y SAVE", "put 1 5 0x41\nput 1 6 0x42 raw\n");
+  EXPECT_TRUE(has(r, textf(txt::rawNeedsWord, XStr("SAVE")))) << r.out;
+  EXPECT_EQ(readFile(path("SAVE")), std::string("\x1f\x8b", 2) + "qqqqB" + std::string(25, 'q'));
+}
+
+TEST_F(BatchSavesTest, AGzipSaveWithMoreThanOneHardLinkIsRefusedWithTheReason) {
+  writeFile(path("plain"), saveWithAmount(5));
+  ASSERT_TRUE(sh("gzip -c plain > SAVE && ln SAVE other"));
+  const std::string before = readFile(path("SAVE"));
+  BatchResult r = run("-y SAVE", "put 1 40 6\n");
+  EXPECT_NE(r.out.find("cannot be rewritten as a whole: it has 2 hard links"), std::string::npos) << r.out;
+  EXPECT_EQ(readFile(path("SAVE")), before);
+}
+
+// MemoryLimit bounds the decompressed copies of all slots together: the
+// second save would pass it and opens raw; the log tells what each holds.
+TEST_F(BatchSavesTest, CompressedSavesStopInflatingBeforeTheMemoryLimit) {
+  writeFile(path("brenmarw.ini"), "MemoryLimit = 1M\n");
+  writeFile(path("plain"), std::string(600000, '\0'));
+  ASSERT_TRUE(sh("gzip -c plain > ONE && cp ONE TWO"));
+  BatchResult r = run("ONE TWO", "");
+  EXPECT_TRUE(has(r, textf(txt::inflatedMemory, XStr("ONE"), 600000L, 1048576L - 600000L))) << r.out;
+  EXPECT_NE(r.out.find("\"TWO\" starts like a gzip file but cannot be decompressed (larger than 448576 bytes"),
+            std::string::npos)
+      << r.out;
 }
 
 TEST_F(BatchSavesTest, AnArgumentIsOneFileNameAndOpenTakesQuotedNames) {

@@ -52,6 +52,12 @@ class FakeFrontend : public Frontend {
     modeSets++;
   }
   void quit() override { quitCalls++; }
+  // Counts the progress reports of long work; false (Esc, a stop signal)
+  // once stopAfter reports were made, when stopAfter is set.
+  bool passProgress(const PassProgress&) override {
+    ++progressReports;
+    return stopAfter < 0 || progressReports <= stopAfter;
+  }
   void runSystem(const std::vector<XStr>& argv) override {
     std::vector<std::string> copy;
     for (const XStr& a : argv) copy.push_back(a.c_str());
@@ -71,6 +77,8 @@ class FakeFrontend : public Frontend {
   uint16_t mode = 0x0003;
   int modeSets = 0;
   int quitCalls = 0;
+  int progressReports = 0;
+  int stopAfter = -1;
   std::vector<std::vector<std::string>> systemRuns;
 };
 

@@ -12,6 +12,7 @@
 
 #include "core/fake_frontend.h"
 #include "core/gzip_save.h"
+#include "core/save_replacement.h"
 #include "core/support/texts.h"
 #include "support/logged_text.h"
 #include "support/file_bytes.h"
@@ -99,7 +100,7 @@ TEST_F(FileSlotsTest, AGzipSaveOpensDecompressedWhateverItsName) {
   HexFile* f = open(path);
   ASSERT_TRUE(f->decompressed());
   EXPECT_EQ(bytesOf(*f), plain);
-  EXPECT_EQ(frontend.lines.back(), textf(txt::gzipOpened, XStr(path.c_str()), packed, static_cast<long>(plain.size())));
+  EXPECT_EQ(frontend.lines[frontend.lines.size() - 2], textf(txt::gzipOpened, XStr(path.c_str()), packed, static_cast<long>(plain.size())));
 }
 
 TEST_F(FileSlotsTest, ADamagedGzipOpensAsRawBytes) {
@@ -122,7 +123,12 @@ TEST_F(FileSlotsTest, WrittenBackCompressedTheWholeFileIsReplaced) {
   HexFile* f = open(path);
   ASSERT_TRUE(f->write("XY", 2, 2));
   XStr why;
-  ASSERT_TRUE(writeCompressed(path.c_str(), f->descriptor(), f->fileLen, why)) << why.c_str();
+  struct stat old;
+  ASSERT_EQ(stat(path.c_str(), &old), 0);
+  SaveReplacement replacement(path.c_str());
+  ASSERT_EQ(deflateInto(f->descriptor(), f->fileLen, replacement.descriptor(), *f->storedForm(), nullptr, why), CopyOutcome::Copied)
+      << why.c_str();
+  ASSERT_TRUE(replacement.commit(old)) << replacement.error().c_str();
   EXPECT_EQ(test::gunzipped(path), "abXYef");
   EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
 }

@@ -21,6 +21,7 @@ class InterpreterFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(loadEnglish());
+    frontend.fileSlots.writes().useStateFolder((dir.path + "/").c_str());
     recorder.reset(new OffsetRecorder(currentList().c_str(), previousList().c_str(), frontend));
     interpreter.reset(new Interpreter(frontend, *recorder, settings));
   }

@@ -35,6 +35,25 @@ TEST(ReadSettingsTest, DefaultsAndKeysBeforeTheFirstSection) {
   EXPECT_TRUE(d.lameSigns && d.confirmPut && d.confirmDel);
 }
 
+TEST(ReadSettingsTest, SizesTakeAUnitLetterAndAnythingElseKeepsTheDefault) {
+  const struct {
+    const char* text;
+    int64_t bytes;  // -1: not a size, the default stays
+  } cases[] = {
+      {"2G", int64_t{2} << 30}, {"500M", int64_t{500} << 20}, {"64k", 64 << 10}, {"12345", 12345},
+      {"0", 0},                 {"-5", -1},                   {"1GB", -1},        {"lots", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    test::TempDir dir;
+    std::ofstream(dir.file("brenmarw.ini")) << "BackupSpace = " << c.text << "\nMemoryLimit = " << c.text << "\n";
+    IniFile ini(dir.file("brenmarw.ini").c_str());
+    Settings s = readSettings(ini);
+    EXPECT_EQ(s.backupSpace, c.bytes < 0 ? Settings().backupSpace : c.bytes);
+    EXPECT_EQ(s.memoryLimit, c.bytes < 0 ? Settings().memoryLimit : c.bytes);
+  }
+}
+
 TEST(ProgramPathsTest, EveryFileLiesInTheProgramDirectory) {
   ProgramPaths p = programPaths("/opt/bm/");
   EXPECT_STREQ(p.settingsFile.c_str(), "/opt/bm/brenmarw.ini");

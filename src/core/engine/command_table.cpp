@@ -17,6 +17,8 @@ const char* const exitWords[] = {"exit", "quit", nullptr};
 const char* const searchWords[] = {"search", "find", nullptr};
 const char* const putWords[] = {"put", nullptr};
 const char* const undoWords[] = {"undo", nullptr};
+const char* const backupsWords[] = {"backups", nullptr};
+const char* const restoreWords[] = {"restore", nullptr};
 const char* const compareWords[] = {"comp", "cmp", "compare", nullptr};
 const char* const printWords[] = {"?", "print", nullptr};
 const char* const creditsWords[] = {"credits", "creditz", "thnx", "thanks", "thanx", nullptr};
@@ -38,7 +40,9 @@ const CommandEntry commandTable[] = {
      " fileNo {data | changed | unchanged | increased[=N] | decreased[=N]} [and | &] [nofollow] [drift=BYTES] [start=OFFSET] [stop=OFFSET(0==all)] [motorola] [dataSize=SIZE] [step=alignment]",
      searchCommand},
     {putWords, " fileNo offset data [motorola] [dataSize=SIZE]", putCommand},
-    {undoWords, " [fileNo]", undoCommand},
+    {undoWords, " [fileNo | last]", undoCommand},
+    {backupsWords, " [fileNo]", backupsCommand},
+    {restoreWords, " [fileNo] [copyNo (1 the oldest)]", restoreCommand},
     {compareWords,
      " fileNo1 { < | > | <= | >= | == | != } fileNo2 [dataSize=SIZE (def:2)] [step=alignment] [start=] [stop=]",
      compareCommand},

@@ -13,6 +13,8 @@ void exitCommand(Interpreter& in, const CommandArgs& args);
 void searchCommand(Interpreter& in, const CommandArgs& args);
 void putCommand(Interpreter& in, const CommandArgs& args);
 void undoCommand(Interpreter& in, const CommandArgs& args);
+void backupsCommand(Interpreter& in, const CommandArgs& args);
+void restoreCommand(Interpreter& in, const CommandArgs& args);
 void compareCommand(Interpreter& in, const CommandArgs& args);
 void printCommand(Interpreter& in, const CommandArgs& args);
 void creditsCommand(Interpreter& in, const CommandArgs& args);

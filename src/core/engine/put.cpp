@@ -1,4 +1,4 @@
-// The "put" and "undo" commands.
+// The "put" command.
 #include "core/engine/put.h"
 
 #include <algorithm>
@@ -187,23 +187,7 @@ void putCommand(Interpreter& in, const CommandArgs& args) {
       return;
     }
   }
-  in.frontend.slots().writes().put(*f, slot, off, v.bytes.data(), v.length(), in.settings.backup);
-}
-
-void undoCommand(Interpreter& in, const CommandArgs& args) {
-  XStr word = args.a[1];
-  if (word.empty()) {
-    int current = in.frontend.currentSlot();
-    if (current == 0) current = in.lastNamedSlot;
-    if (current == 0) {
-      in.log(lngStr(txt::undoWhichFile));
-      return;
-    }
-    word = XStr(current);
-  }
-  HexFile* f = in.slotFile(word);
-  if (!f) return;
-  in.frontend.slots().writes().undo(*f);
+  in.frontend.slots().writes().put(*f, slot, off, v.bytes.data(), v.length(), in.settings, in.options.optRaw != 0);
 }
 
 }  // namespace brenmarrow

@@ -74,6 +74,7 @@ bool AtomicFile::commit(Safety safety) {
   }
   struct stat old;
   mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
+  if (forcedMode >= 0) mode = static_cast<mode_t>(forcedMode);
   bool done = ::fchmod(fd, mode) == 0 || (fail(errno), false);
   if (safety == Safety::Durable) done = done && (::fsync(fd) == 0 || (fail(errno), false));
   done = done && (::close(fd) == 0 || (fail(errno), false));

@@ -43,6 +43,9 @@ class AtomicFile {
   bool commit(Safety safety = Safety::Durable);
   // Drops the temporary file; the target stays as it was.
   void discard();
+  // The mode commit gives the new file, in place of the old file's or the
+  // umask's (private files of the program: 0600).
+  void setMode(unsigned mode) { forcedMode = static_cast<int>(mode); }
 
   // Why the last step failed, e.g. "No space left on device".
   const XStr& error() const { return why; }
@@ -55,6 +58,7 @@ class AtomicFile {
   XStr path;
   XStr tempPath;
   int fd = -1;
+  int forcedMode = -1;
   XStr why;
 };
 

@@ -196,6 +196,28 @@ constexpr int lineNotEditable = 306;        // message
 // 330 to 399: general (kept free)
 
 // 400 to 449: puts, backups, restore, saves behind layers, checksums
+constexpr int replacedDuringPut = 400; // %s: name
+constexpr int rewrittenDuringPut = 401; // %s: name
+constexpr int changedAsWritten = 402; // %s: name
+constexpr int putStopped = 403; // %s: name
+constexpr int backupsTrimmed = 404; // %d: copies, %ld: limit
+constexpr int backupsHeader = 405; // %s: name, %s: folder
+constexpr int backupLine = 406; // %d: number, %s: time, %ld: size, %s: run, %s: marks
+constexpr int backupFirstMark = 407;
+constexpr int backupThisRunMark = 408;
+constexpr int noBackups = 409; // %s: name
+constexpr int restoreNoSuchCopy = 410; // %s: name, %ld: number, %ld: count
+constexpr int restored = 411; // %ld: number, %s: name, %ld: size, %s: time
+constexpr int restoreFailed = 412; // %s: name, %s: why
+constexpr int lastPutNotOpen = 413; // %s: path
+constexpr int nothingPutThisRun = 414;
+constexpr int journalNotSaved = 415; // %s: name, %s: why
+constexpr int rewriteRefused = 416; // %s: name, %s: why
+constexpr int whichFileFor = 417; // %s: the command word
+constexpr int restoreNeedsNumber = 418; // %s: the word
+constexpr int gzipTrailer = 419; // %s: name, %ld: bytes
+constexpr int rawNeedsWord = 420; // %s: name
+constexpr int inflatedMemory = 421; // %s: name, %ld: bytes held, %ld: bytes left
 
 // 450 to 499: offset lists, slots, language texts, game table, list command
 constexpr int keptNothingListStays = 450;

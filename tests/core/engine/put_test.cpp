@@ -235,28 +235,6 @@ TEST_F(PutCommandTest, EverySlotOnTheFileShowsTheNewBytes) {
   EXPECT_EQ(records(), std::vector<int32_t>{3});
 }
 
-TEST_F(PutCommandTest, TheFirstPutOfARunMakesABackup) {
-  settings.backup = true;
-  const std::string backup = save + ".bak";
-  test::writeFile(backup, "an older backup");
-  Lines lines = run("put 1 0 1");
-  EXPECT_TRUE(contains(lines, textf(txt::backupWritten, XStr(save.c_str()), XStr(backup.c_str()))));
-  EXPECT_EQ(test::readFile(backup), std::string(8, '.'));
-  run("put 1 1 2");
-  EXPECT_EQ(test::readFile(backup), std::string(8, '.'));  // only before the first write
-  EXPECT_EQ(test::readFile(save), std::string("\x01\x02......", 8));
-}
-
-TEST_F(PutCommandTest, AFailedBackupStopsThePut) {
-  settings.backup = true;
-  const std::string backup = save + ".bak";
-  std::filesystem::create_directory(backup);  // cannot be replaced by a file
-  Lines lines = run("put 1 0 1");
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back().rfind("Nothing written: the backup \"" + backup + "\"", 0), 0u) << lines.back();
-  EXPECT_EQ(test::readFile(save), std::string(8, '.'));
-}
-
 TEST_F(PutCommandTest, UndoWritesBackOnePutPerCallToTheOriginal) {
   run("put 1 0 0x4142");
   run("put 1 1 0x43 dataSize=4");
@@ -307,7 +285,7 @@ TEST_F(PutCommandTest, AGzipSaveThatCannotBeReplacedKeepsItsBytesEverywhere) {
   frontend.openInto(2, link);
   Lines lines = run("put 2 1 0x5a");
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back().rfind("Nothing written: \"" + link + "\" could not be written back compressed", 0), 0u)
+  EXPECT_EQ(lines.back().rfind("Nothing written: \"" + link + "\" cannot be rewritten as a whole", 0), 0u)
       << lines.back();
   EXPECT_EQ(test::readFile(gz), before);
   uint8_t byte = 0;
@@ -316,9 +294,32 @@ TEST_F(PutCommandTest, AGzipSaveThatCannotBeReplacedKeepsItsBytesEverywhere) {
   EXPECT_EQ(run("undo 2").back(), textf(txt::nothingToUndo, XStr(link.c_str())));
 }
 
-TEST_F(PutCommandTest, UndoWithoutAnyFileNamedAsksWhich) {
-  Lines lines = run("undo");
-  EXPECT_EQ(lines.back(), lngText(txt::undoWhichFile));
+TEST_F(PutCommandTest, UndoWithoutAFileTakesTheOnlyOneOrTheLastPutsOrAsks) {
+  run("put 1 0 0x41");
+  interpreter->lastNamedSlot = 0;
+  run("undo");  // the only slot that holds a file
+  EXPECT_EQ(test::readFile(save), std::string(8, '.'));
+  openSave(2, "two");
+  run("put 1 0 0x42");
+  interpreter->lastNamedSlot = 0;
+  run("undo");  // two files: the one of the last put
+  EXPECT_EQ(test::readFile(save), std::string(8, '.'));
+}
+
+TEST_F(PutCommandTest, UndoWithoutAFileAsksWhenNothingTellsWhich) {
+  openSave(2, "two");
+  EXPECT_EQ(run("undo").back(), lngText(txt::undoWhichFile));
+}
+
+TEST_F(PutCommandTest, UndoLastUndoesTheLastPutOfTheRunWhateverSlotIsNamed) {
+  openSave(2, "two.");
+  run("put 1 0 0x41");
+  run("put 2 1 0x41");
+  run("search 1 0x2e");  // slot 1 named last
+  Lines lines = run("undo last");
+  EXPECT_EQ(test::readFile(dir.file("slot2.sav")), "two.");
+  EXPECT_EQ(test::readFile(save), "A.......");
+  EXPECT_EQ(run("undo last").back(), textf(txt::nothingToUndo, XStr(dir.file("slot2.sav").c_str())));
 }
 
 }  // namespace
