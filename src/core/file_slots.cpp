@@ -2,6 +2,8 @@
 // save (compressed or not), and the slots' following of their files on disk.
 #include "core/file_slots.h"
 
+#include <cstring>
+
 #include "core/frontend.h"
 #include "core/gzip_save.h"
 #include "core/support/check.h"
@@ -32,13 +34,24 @@ int chooseSlot(int requested, const bool* occupied, Frontend& frontend) {
   return candidate;
 }
 
-void loadSaveFile(HexFile& file, const XStr& name, Frontend& frontend, bool announce) {
-  file.open(name);
-  if (file.tooLarge()) {
-    frontend.log(XStr::format(lngStr(txt::tooLargeToOpen), name));
-    return;
-  }
-  if (!file.isOpen() || !startsLikeGzip(file.descriptor())) return;
+XStr openFailureReason(const HexFile& file) {
+  static const struct {
+    OpenFailure failure;
+    int text;
+  } reasons[] = {{OpenFailure::missing, txt::reasonMissing},       {OpenFailure::folder, txt::reasonFolder},
+                 {OpenFailure::notRegular, txt::reasonNotRegular}, {OpenFailure::noAccess, txt::reasonNoAccess},
+                 {OpenFailure::tooLarge, txt::reasonTooLarge}};
+  for (const auto& r : reasons)
+    if (r.failure == file.openFailure()) return lngStr(r.text);
+  return XStr(std::strerror(file.openErrno()));
+}
+
+namespace {
+
+// After an open: a gzip save is served decompressed (a damaged one as its
+// raw bytes, with a log line).
+void serveDecompressed(HexFile& file, const XStr& name, Frontend& frontend, bool announce) {
+  if (!startsLikeGzip(file.descriptor())) return;
   Inflated plain = inflateToMemory(file.descriptor());
   if (plain.descriptor < 0) {
     frontend.log(XStr::format(lngStr(txt::gzipDamaged), name, plain.error));
@@ -48,6 +61,20 @@ void loadSaveFile(HexFile& file, const XStr& name, Frontend& frontend, bool anno
   file.useContent(plain.descriptor, static_cast<int32_t>(plain.length));
   if (announce)
     frontend.log(XStr::format(lngStr(txt::gzipOpened), name, compressedLength, static_cast<long>(plain.length)));
+}
+
+}  // namespace
+
+bool loadSaveFile(HexFile& file, const XStr& name, Frontend& frontend, bool announce) {
+  if (!file.open(name)) {
+    if (file.tooLarge())
+      frontend.log(XStr::format(lngStr(txt::tooLargeToOpen), name));
+    else
+      frontend.log(XStr::format(lngStr(txt::notOpened), name, openFailureReason(file)));
+    return false;
+  }
+  serveDecompressed(file, name, frontend, announce);
+  return true;
 }
 
 HexFile* Frontend::fileOf(int slot) { return slots().file(slot); }
@@ -60,11 +87,12 @@ std::shared_ptr<HexFile> FileSlots::open(const XStr& name, int requested, int& s
     frontend.log(XStr::format(lngStr(txt::noSuchSlot), static_cast<long>(requested)));
     return nullptr;
   }
+  // The file first: an open that fails takes no slot and shows no window.
+  auto file = std::make_shared<HexFile>();
+  if (!loadSaveFile(*file, name, frontend)) return nullptr;
   bool occupied[slotTableSize];
   for (int i = 0; i < slotTableSize; ++i) occupied[i] = files[i] != nullptr;
   slot = chooseSlot(requested, occupied, frontend);
-  auto file = std::make_shared<HexFile>();
-  loadSaveFile(*file, name, frontend);
   if (slot != 0) files[slot] = file;
   return file;
 }
@@ -80,13 +108,21 @@ int FileSlots::slotOf(const HexFile* file) const {
   return 0;
 }
 
+std::shared_ptr<HexFile> FileSlots::shared(int slot) const {
+  if (slot < firstSlot || slot > lastSlot) return nullptr;
+  return files[slot];
+}
+
+void FileSlots::swap(int a, int b) {
+  BM_CHECK(a>=firstSlot&&a<=lastSlot&&b>=firstSlot&&b<=lastSlot);
+  files[a].swap(files[b]);
+}
+
 void FileSlots::release(int slot) {
   if (slot >= firstSlot && slot <= lastSlot) files[slot].reset();
 }
 
 bool FileSlots::follow(HexFile& file) {
-  // A file that never opened (too large, no access) has nothing to follow.
-  if (!file.isOpen()) return true;
   const XStr name = file.fileName;
   const DiskStamp now = stampOf(name);
   if (now == file.openedStamp()) return now.present;
@@ -96,8 +132,18 @@ bool FileSlots::follow(HexFile& file) {
     file.setOpenedStamp(now);
     return false;
   }
+  // A file that could not be read again is reported once per change on
+  // disk.
+  if (now == file.refusedStamp()) return false;
   const long before = static_cast<long>(file.fileLen);
-  loadSaveFile(file, name, frontend);
+  if (!file.open(name)) {
+    // The old bytes stay; the stamp "not on disk" refuses every write into
+    // a file that is no longer the one shown.
+    frontend.log(XStr::format(lngStr(txt::cannotReadAgain), name, openFailureReason(file)));
+    file.setOpenedStamp(DiskStamp());
+    return false;
+  }
+  serveDecompressed(file, name, frontend, true);
   frontend.log(XStr::format(lngStr(txt::fileChangedOnDisk), name, before, static_cast<long>(file.fileLen)));
   frontend.redrawFile(file);
   return true;

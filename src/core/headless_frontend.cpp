@@ -49,8 +49,8 @@ bool HeadlessFrontend::confirm(const XStr& question) {
 
 void HeadlessFrontend::openFile(const XStr& name, int slot) {
   if (name.empty()) return;  // the file dialog counts as cancelled
-  // Opened even without a slot, as a window would be: a missing file is
-  // created. Without a window to show it, a file without a slot is let go.
+  // Opened even without a slot, as a window would be. Without a window to
+  // show it, a file without a slot is let go.
   int taken = 0;
   fileSlots.open(name, slot, taken);
 }

@@ -28,6 +28,9 @@ struct DiskStamp {
 // The stamp of the file at path now (present false when there is none).
 DiskStamp stampOf(const XStr& path);
 
+// Why an open left the file as it was.
+enum class OpenFailure { none, missing, folder, notRegular, noAccess, tooLarge, other };
+
 class HexFile {
  public:
   static constexpr int32_t chunkLength = 8192;
@@ -38,10 +41,11 @@ class HexFile {
   HexFile(const HexFile&) = delete;
   HexFile& operator=(const HexFile&) = delete;
 
-  // Opens for reading and writing, creating a missing file. On failure
-  // fileName stays empty. A file too large for 32-bit offsets counts as not
-  // opened (see tooLarge()).
-  void open(const XStr& name);
+  // Opens an existing regular file for reading and writing; a missing file
+  // is never created. False when it fails: then the object keeps the file
+  // (or the nothing) it held, and openFailure() tells why. A file too large
+  // for 32-bit offsets counts as not opened.
+  bool open(const XStr& name);
   void close();
   bool isOpen() const { return fd >= 0; }
 
@@ -57,7 +61,14 @@ class HexFile {
   void dumpLine(int32_t offset, int16_t count);
 
   // The last open refused the file because its length exceeds 2147483647.
-  bool tooLarge() const { return refusedTooLarge; }
+  bool tooLarge() const { return failure == OpenFailure::tooLarge; }
+  // Why the last open failed (none after a success), and for other the
+  // errno it failed with.
+  OpenFailure openFailure() const { return failure; }
+  int openErrno() const { return failureErrno; }
+  // The stamp of the file the last failed open was refused (present false
+  // when it was not there), so that a refusal is reported once.
+  const DiskStamp& refusedStamp() const { return refused; }
   // The name the last open was asked for, kept also when the open failed.
   const XStr& requestedName() const { return requested; }
   // For block scans that bypass the chunk cache; -1 while closed.
@@ -86,12 +97,16 @@ class HexFile {
 
  private:
   void loadChunk(int32_t offset, int32_t count);
+  // Notes why an open failed (an errno value) and returns false.
+  bool refuse(int why);
 
   int fd = -1;
   uint8_t* buffer;
   DiskStamp opened;
   bool isDecompressed = false;
-  bool refusedTooLarge = false;
+  OpenFailure failure = OpenFailure::none;
+  int failureErrno = 0;
+  DiskStamp refused;
   XStr requested;
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/support/xstr.h"
 
@@ -67,9 +68,13 @@ class Interpreter {
   XStr words[maxWords];
   int16_t wordCount = 0;
   int16_t helpAsked = 0;
-  // The slot the last command named, 0 before any.
-  int lastNamedSlot = 0;
+  // The slot of the file the last command named: 0 before any, and once
+  // that file was closed.
+  int lastNamedSlot() const;
   Options options;
+
+ private:
+  std::weak_ptr<HexFile> lastNamed;
 };
 
 }  // namespace brenmarrow

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/file_slots.h"
 #include "core/frontend.h"
 #include "core/list_files.h"
 #include "core/list_lock.h"
@@ -22,6 +23,7 @@
 #include "core/support/texts.h"
 
 namespace brenmarrow {
+
 
 namespace {
 
@@ -113,6 +115,7 @@ void OffsetRecorder::setView(OffsetListView* v) {
 void OffsetRecorder::showCurrentList() {
   impl->current.open(currentPath());  // a missing or unreadable list shows as empty
   info = impl->files.currentInfo();
+  listOfThisRun = false;
   if (view) view->attach();
 }
 
@@ -314,6 +317,7 @@ void OffsetRecorder::finish() {
     return;
   }
   flushRecords();
+  bool madeList = false;
   if (impl->failed) {
     frontend.log(lngStr(txt::listsAsBefore));
   } else {
@@ -321,10 +325,12 @@ void OffsetRecorder::finish() {
     switch (impl->files.putInPlace(*impl->out, info, andMode != 0, why)) {
       case ListFiles::Moved:
         logCounts();
+        madeList = true;
         break;
       case ListFiles::MoveUnfinished:
         logCounts();
         frontend.log(XStr::format(lngStr(txt::listMoveUnfinished), why));
+        madeList = true;
         break;
       case ListFiles::NotMoved:
         frontend.log(XStr::format(lngStr(txt::listNotPutInPlace), why));
@@ -333,6 +339,13 @@ void OffsetRecorder::finish() {
     }
   }
   endPass();
+  if (!madeList) return;
+  listFile = passFile;
+  listOfThisRun = true;
+}
+
+int OffsetRecorder::listSlot(const FileSlots& slots) const {
+  return listOfThisRun ? slots.slotOf(listFile.lock().get()) : info.slot;
 }
 
 void OffsetRecorder::logCounts() {

@@ -23,6 +23,7 @@ const char* const creditsWords[] = {"credits", "creditz", "thnx", "thanks", "tha
 const char* const webWords[] = {"web", "www", "visit", nullptr};
 const char* const mailWords[] = {"contact", "mail", "send", "email", nullptr};
 const char* const backWords[] = {"back", nullptr};
+const char* const swapWords[] = {"swap", nullptr};
 
 // None of the usage lines may hold a '%': they are logged as they are.
 const CommandEntry commandTable[] = {
@@ -44,6 +45,7 @@ const CommandEntry commandTable[] = {
     {webWords, nullptr, webCommand},
     {mailWords, nullptr, mailCommand},
     {backWords, " (puts the previous offset list back: andoffs.bnm and offsets.bnm change places)", backCommand},
+    {swapWords, " fileNo fileNo (the two slots change files; the windows take the new numbers)", swapCommand},
 };
 
 }  // namespace

@@ -19,5 +19,6 @@ void creditsCommand(Interpreter& in, const CommandArgs& args);
 void webCommand(Interpreter& in, const CommandArgs& args);
 void mailCommand(Interpreter& in, const CommandArgs& args);
 void backCommand(Interpreter& in, const CommandArgs& args);
+void swapCommand(Interpreter& in, const CommandArgs& args);
 
 }  // namespace brenmarrow

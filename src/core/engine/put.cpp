@@ -144,7 +144,7 @@ void undoCommand(Interpreter& in, const CommandArgs& args) {
   XStr word = args.a[1];
   if (word.empty()) {
     int current = in.frontend.currentSlot();
-    if (current == 0) current = in.lastNamedSlot;
+    if (current == 0) current = in.lastNamedSlot();
     if (current == 0) {
       in.log(lngStr(txt::undoWhichFile));
       return;

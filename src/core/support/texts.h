@@ -211,6 +211,14 @@ constexpr int lineNotEditable = 306;        // message
 // 670 to 699: program information, packaging, colours
 
 // 700 to 719: slots and seams
+constexpr int notOpened = 700;
+constexpr int reasonMissing = 701;
+constexpr int reasonFolder = 702;
+constexpr int reasonNotRegular = 703;
+constexpr int reasonNoAccess = 704;
+constexpr int reasonTooLarge = 705;
+constexpr int cannotReadAgain = 706;
+constexpr int slotsSwapped = 707;
 
 }  // namespace txt
 }  // namespace brenmarrow

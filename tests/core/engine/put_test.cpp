@@ -177,10 +177,10 @@ TEST_F(PutCommandTest, TheQuestionNamesFileOffsetAndBytes) {
   EXPECT_EQ(test::readFile(save), std::string("\x05\xe2\x01\x00....", 8));
 }
 
-TEST_F(PutCommandTest, AFileThatIsNotOpenIsReported) {
-  frontend.openInto(2, dir.path);  // a directory: not open for writing
+TEST_F(PutCommandTest, AFolderTakesNoSlotSoAPutFindsNone) {
+  frontend.openInto(2, dir.path);  // a directory: never opened
   Lines lines = run("put 2 0 5");
-  EXPECT_EQ(lines.back(), textf(txt::putNotOpen, 2));
+  EXPECT_EQ(lines.back(), textf(txt::slotHoldsNoFile, 2, XStr("2")));
 }
 
 TEST_F(PutCommandTest, APutGoesIntoTheFileNowOnDiskNeverIntoAReplacedOne) {
