@@ -20,10 +20,6 @@ constexpr uint16_t putOptMotorola = 1u << 0;
 constexpr uint16_t compareOptAnd = 1u << 0;
 constexpr uint16_t compareOptMotorola = 1u << 1;
 
-// Data size index: 0 leaves the size to the interpreter, 1..3 ask for
-// 1, 2 or 4 bytes.
-constexpr int dataSizeChoices = 4;
-
 // Offsets are typed as text of at most 11 characters, enough for any
 // 32-bit number ("-2147483648"), so an offset is never cut into another one.
 constexpr std::size_t offsetFieldSize = 12;

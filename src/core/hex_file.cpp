@@ -16,7 +16,6 @@ namespace brenmarrow {
 
 namespace {
 constexpr int64_t largestOffset = 2147483647;
-const char hexDigits[] = "0123456789abcdef";
 
 DiskStamp stampFrom(const struct stat& st) {
   DiskStamp s;
@@ -159,34 +158,6 @@ bool HexFile::write(const void* src, int32_t offset, int32_t count) {
     done += put;
   }
   return true;
-}
-
-void HexFile::dumpLine(int32_t offset, int16_t count) {
-  BM_CHECK(count<maxChunk);
-  BM_CHECK(count>=0);
-  int32_t first = offset < 0 ? 0 : offset;
-  int64_t last = static_cast<int64_t>(offset) + count;  // exclusive
-  if (last > first) loadChunk(first, static_cast<int32_t>(last - first));
-  int hexPos = 0;
-  for (int i = 0; i < count; ++i) {
-    int64_t p = static_cast<int64_t>(offset) + i;
-    if (p >= 0 && p < fileLen) {
-      uint8_t b = buffer[p - chunkStart];
-      hexText[hexPos++] = hexDigits[b >> 4];
-      hexText[hexPos++] = hexDigits[b & 15];
-      charText[i] = static_cast<int8_t>(b) > 31 ? static_cast<char>(b) : '.';
-      rawBytes[i] = b;
-    } else {
-      hexText[hexPos++] = '.';
-      hexText[hexPos++] = '.';
-      charText[i] = ' ';
-      rawBytes[i] = 0;
-    }
-    hexText[hexPos++] = ' ';
-  }
-  charText[count] = 0;
-  if (hexPos > 0) --hexPos;
-  hexText[hexPos] = 0;
 }
 
 }  // namespace brenmarrow

@@ -1,5 +1,5 @@
-// HexFile: one open file, read through a cache of one 8192-byte chunk,
-// written at offsets, and cut into the texts of hex-dump lines.
+// HexFile: one open file, read through a cache of one 8192-byte chunk and
+// written at offsets.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +34,6 @@ enum class OpenFailure { none, missing, folder, notRegular, noAccess, tooLarge, 
 class HexFile {
  public:
   static constexpr int32_t chunkLength = 8192;
-  static constexpr int maxChunk = 50;  // a dump line holds fewer bytes than this
 
   explicit HexFile(const XStr& name = XStr());
   ~HexFile();
@@ -56,9 +55,6 @@ class HexFile {
   // Writes count bytes at offset; false when the write failed (errno tells
   // why). Neither the cache nor fileLen follow the write.
   bool write(const void* src, int32_t offset, int32_t count);
-  // Fills hexText, charText and rawBytes for count (< maxChunk) bytes;
-  // positions outside the file show as "..".
-  void dumpLine(int32_t offset, int16_t count);
 
   // The last open refused the file because its length exceeds 2147483647.
   bool tooLarge() const { return failure == OpenFailure::tooLarge; }
@@ -91,9 +87,6 @@ class HexFile {
   int32_t fileLen = 0;
   int32_t chunkStart = -1;
   const int32_t len = chunkLength;
-  char hexText[3 * maxChunk + 1] = {};
-  char charText[maxChunk + 1] = {};
-  uint8_t rawBytes[maxChunk] = {};
 
  private:
   void loadChunk(int32_t offset, int32_t count);

@@ -16,11 +16,6 @@ namespace brenmarrow {
 
 namespace {
 
-XStr withTrailingSlash(const XStr& dir) {
-  if (!dir.empty() && dir[dir.size() - 1] == '/') return dir;
-  return dir + "/";
-}
-
 bool flag(const IniFile& ini, const char* key) { return ini.getBool(key, 1) != 0; }
 
 // The first text number that the loaded table does not provide, or 0. The
@@ -63,18 +58,6 @@ Settings readSettings(const IniFile& ini) {
   s.startUpConsoleInput = flag(ini, "StartUpConsoleInput");
   s.startUpConsoleOutput = flag(ini, "StartUpConsoleOutput");
   return s;
-}
-
-XStr programDirectory() {
-  const char* override = std::getenv("BRENMARROW_DIR");
-  if (override && *override) return withTrailingSlash(override);
-  return executableFolder();
-}
-
-ProgramPaths programPaths(const XStr& progDir) {
-  ProgramFolders folders;
-  folders.settings = folders.lists = progDir;
-  return programPaths(folders);
 }
 
 ProgramPaths programPaths(const ProgramFolders& folders) {

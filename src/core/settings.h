@@ -20,7 +20,7 @@ struct Settings {
   bool startUpConsoleOutput = true;
 };
 
-// Reads the eight keys from the part of the file before its first section.
+// Reads the nine keys from the part of the file before its first section.
 Settings readSettings(const IniFile& ini);
 
 struct ProgramFolders;
@@ -35,11 +35,6 @@ struct ProgramPaths {
   XStr gameTable;
 };
 
-// The directory of the running executable, or BRENMARROW_DIR when set;
-// always ending in '/'.
-XStr programDirectory();
-// Every file in the one folder progDir.
-ProgramPaths programPaths(const XStr& progDir);
 // Settings and game table in the settings folder, the lists in theirs.
 ProgramPaths programPaths(const ProgramFolders& folders);
 

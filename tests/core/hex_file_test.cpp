@@ -1,4 +1,4 @@
-// HexFile: opening, the centred chunk cache, reads at the end, writes and dump lines.
+// HexFile: opening, the centred chunk cache, reads at the end and writes.
 #include "core/hex_file.h"
 
 #include <gtest/gtest.h>
@@ -128,24 +128,6 @@ TEST(HexFileTest, WritesAreSeenAfterOpeningAgain) {
   f.read(b, 1, 2);
   EXPECT_EQ(b[0], 'X');
   EXPECT_EQ(b[1], 'Y');
-}
-
-TEST(HexFileTest, DumpLinesShowHexCharactersAndTheEnd) {
-  test::TempDir dir;
-  writeAll(dir.file("f"), std::string("A\0\xff", 3));
-  HexFile f(dir.file("f").c_str());
-  f.dumpLine(0, 4);
-  EXPECT_STREQ(f.hexText, "41 00 ff ..");
-  EXPECT_STREQ(f.charText, "A.. ");
-  EXPECT_EQ(f.rawBytes[0], 0x41);
-  EXPECT_EQ(f.rawBytes[3], 0);
-  f.dumpLine(7, 2);
-  EXPECT_STREQ(f.hexText, ".. ..");
-  EXPECT_STREQ(f.charText, "  ");
-  f.dumpLine(-1, 2);
-  EXPECT_STREQ(f.hexText, ".. 41");
-  f.dumpLine(0, 0);
-  EXPECT_STREQ(f.hexText, "");
 }
 
 TEST(HexFileTest, AFileBeyond32BitOffsetsIsNotOpened) {

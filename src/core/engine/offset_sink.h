@@ -38,10 +38,6 @@ class HitBuffer {
   HitBuffer(const HitBuffer&) = delete;
   HitBuffer& operator=(const HitBuffer&) = delete;
 
-  void push(int32_t off) {
-    if (used == cap) flush();
-    buf[used++] = off;
-  }
   // Room for count (<= the capacity) more hits, written by the caller and
   // then taken with commit.
   int32_t* reserve(size_t count) {
