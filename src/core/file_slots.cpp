@@ -3,6 +3,7 @@
 #include "core/file_slots.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -36,6 +37,18 @@ int chooseSlot(int requested, const bool* occupied, Frontend& frontend) {
   return candidate;
 }
 
+XStr openFailureReason(const HexFile& file) {
+  static const struct {
+    OpenFailure failure;
+    int text;
+  } reasons[] = {{OpenFailure::missing, txt::reasonMissing},       {OpenFailure::folder, txt::reasonFolder},
+                 {OpenFailure::notRegular, txt::reasonNotRegular}, {OpenFailure::noAccess, txt::reasonNoAccess},
+                 {OpenFailure::tooLarge, txt::reasonTooLarge}};
+  for (const auto& r : reasons)
+    if (r.failure == file.openFailure()) return lngStr(r.text);
+  return XStr(std::strerror(file.openErrno()));
+}
+
 namespace {
 
 constexpr int64_t largestCopy = int64_t{2} << 30;
@@ -53,28 +66,11 @@ int64_t availableMemory() {
   return largestCopy * 2;
 }
 
-}  // namespace
-
-int64_t FileSlots::inflateRoom(const HexFile* except) const {
-  int64_t held = 0;
-  for (int slot = firstSlot; slot <= lastSlot; ++slot) {
-    const HexFile* f = files[slot].get();
-    if (f && f != except && f->decompressed()) held += f->fileLen;
-  }
-  // The copies held are no longer in the available memory: half of what
-  // was there before them.
-  int64_t limit = memoryLimit;
-  if (limit <= 0) limit = std::min(largestCopy, (availableMemory() + held) / 2);
-  return std::max<int64_t>(0, limit - held);
-}
-
-void loadSaveFile(HexFile& file, const XStr& name, Frontend& frontend, bool announce, int64_t room) {
-  file.open(name);
-  if (file.tooLarge()) {
-    frontend.log(XStr::format(lngStr(txt::tooLargeToOpen), name));
-    return;
-  }
-  if (!file.isOpen() || !startsLikeGzip(file.descriptor())) return;
+// After an open: a gzip save is served decompressed when that takes at most
+// room bytes (a damaged one, or one beyond room, as its raw bytes, with a
+// log line).
+void serveDecompressed(HexFile& file, const XStr& name, Frontend& frontend, bool announce, int64_t room) {
+  if (!startsLikeGzip(file.descriptor())) return;
   Inflated plain = inflateToMemory(file.descriptor(), room);
   if (plain.descriptor < 0) {
     file.setRawDespiteLooks();
@@ -91,6 +87,33 @@ void loadSaveFile(HexFile& file, const XStr& name, Frontend& frontend, bool anno
                             static_cast<long>(room - plain.length)));
 }
 
+}  // namespace
+
+bool loadSaveFile(HexFile& file, const XStr& name, Frontend& frontend, bool announce, int64_t room) {
+  if (!file.open(name)) {
+    if (file.tooLarge())
+      frontend.log(XStr::format(lngStr(txt::tooLargeToOpen), name));
+    else
+      frontend.log(XStr::format(lngStr(txt::notOpened), name, openFailureReason(file)));
+    return false;
+  }
+  serveDecompressed(file, name, frontend, announce, room);
+  return true;
+}
+
+int64_t FileSlots::inflateRoom(const HexFile* except) const {
+  int64_t held = 0;
+  for (int slot = firstSlot; slot <= lastSlot; ++slot) {
+    const HexFile* f = files[slot].get();
+    if (f && f != except && f->decompressed()) held += f->fileLen;
+  }
+  // The copies held are no longer in the available memory: half of what
+  // was there before them.
+  int64_t limit = memoryLimit;
+  if (limit <= 0) limit = std::min(largestCopy, (availableMemory() + held) / 2);
+  return std::max<int64_t>(0, limit - held);
+}
+
 HexFile* Frontend::fileOf(int slot) { return slots().file(slot); }
 
 FileSlots::FileSlots(Frontend& fe) : frontend(fe) {}
@@ -101,11 +124,12 @@ std::shared_ptr<HexFile> FileSlots::open(const XStr& name, int requested, int& s
     frontend.log(XStr::format(lngStr(txt::noSuchSlot), static_cast<long>(requested)));
     return nullptr;
   }
+  // The file first: an open that fails takes no slot and shows no window.
+  auto file = std::make_shared<HexFile>();
+  if (!loadSaveFile(*file, name, frontend, true, inflateRoom(nullptr))) return nullptr;
   bool occupied[slotTableSize];
   for (int i = 0; i < slotTableSize; ++i) occupied[i] = files[i] != nullptr;
   slot = chooseSlot(requested, occupied, frontend);
-  auto file = std::make_shared<HexFile>();
-  loadSaveFile(*file, name, frontend, true, inflateRoom(nullptr));
   if (slot != 0) files[slot] = file;
   return file;
 }
@@ -121,13 +145,21 @@ int FileSlots::slotOf(const HexFile* file) const {
   return 0;
 }
 
+std::shared_ptr<HexFile> FileSlots::shared(int slot) const {
+  if (slot < firstSlot || slot > lastSlot) return nullptr;
+  return files[slot];
+}
+
+void FileSlots::swap(int a, int b) {
+  BM_CHECK(a>=firstSlot&&a<=lastSlot&&b>=firstSlot&&b<=lastSlot);
+  files[a].swap(files[b]);
+}
+
 void FileSlots::release(int slot) {
   if (slot >= firstSlot && slot <= lastSlot) files[slot].reset();
 }
 
 bool FileSlots::follow(HexFile& file) {
-  // A file that never opened (too large, no access) has nothing to follow.
-  if (!file.isOpen()) return true;
   const XStr name = file.fileName;
   const DiskStamp now = stampOf(name);
   if (now == file.openedStamp()) return now.present;
@@ -137,8 +169,18 @@ bool FileSlots::follow(HexFile& file) {
     file.setOpenedStamp(now);
     return false;
   }
+  // A file that could not be read again is reported once per change on
+  // disk.
+  if (now == file.refusedStamp()) return false;
   const long before = static_cast<long>(file.fileLen);
-  loadSaveFile(file, name, frontend, true, inflateRoom(&file));
+  if (!file.open(name)) {
+    // The old bytes stay; the stamp "not on disk" refuses every write into
+    // a file that is no longer the one shown.
+    frontend.log(XStr::format(lngStr(txt::cannotReadAgain), name, openFailureReason(file)));
+    file.setOpenedStamp(DiskStamp());
+    return false;
+  }
+  serveDecompressed(file, name, frontend, true, inflateRoom(&file));
   frontend.log(XStr::format(lngStr(txt::fileChangedOnDisk), name, before, static_cast<long>(file.fileLen)));
   frontend.redrawFile(file);
   return true;

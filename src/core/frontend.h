@@ -56,6 +56,9 @@ class Frontend {
   // Every window showing file shows its bytes anew (after a put, or when
   // the file changed on disk).
   virtual void redrawFile(const HexFile& file) = 0;
+  // The files of the slots changed places: what shows a slot number shows
+  // it anew.
+  virtual void slotsRenumbered() {}
 
   virtual void showWindow(Window window) = 0;
   virtual uint16_t screenMode() = 0;

@@ -42,15 +42,19 @@ void HeadlessFrontend::message(const XStr& text, const XStr& title, int) {
 }
 
 bool HeadlessFrontend::confirm(const XStr& question) {
-  log(question);
+  // A question of several lines is logged line by line, as a window shows it.
+  const char* line = question.c_str();
+  for (const char* feed; (feed = std::strchr(line, '\n')) != nullptr; line = feed + 1)
+    log(XStr(std::string(line, feed - line).c_str()));
+  log(XStr(line));
   if (!yes) log(lngStr(txt::batchAnswersNo));
   return yes;
 }
 
 void HeadlessFrontend::openFile(const XStr& name, int slot) {
   if (name.empty()) return;  // the file dialog counts as cancelled
-  // Opened even without a slot, as a window would be: a missing file is
-  // created. Without a window to show it, a file without a slot is let go.
+  // Opened even without a slot, as a window would be. Without a window to
+  // show it, a file without a slot is let go.
   int taken = 0;
   fileSlots.open(name, slot, taken);
 }

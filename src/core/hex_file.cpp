@@ -16,7 +16,6 @@ namespace brenmarrow {
 
 namespace {
 constexpr int64_t largestOffset = 2147483647;
-const char hexDigits[] = "0123456789abcdef";
 
 DiskStamp stampFrom(const struct stat& st) {
   DiskStamp s;
@@ -46,27 +45,53 @@ HexFile::~HexFile() {
   delete[] buffer;
 }
 
-void HexFile::open(const XStr& wanted) {
-  const XStr name = wanted;  // wanted may be this file's own name, cleared below
-  close();
-  fileName = "";
-  chunkStart = -1;
-  refusedTooLarge = false;
+bool HexFile::open(const XStr& wanted) {
+  const XStr name = wanted;  // wanted may be this file's own name, replaced below
   requested = name;
-  fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return;
+  failure = OpenFailure::none;
+  failureErrno = 0;
+  refused = DiskStamp();
+  // Only a regular file is opened at all: opening a device or a pipe can
+  // already act on it.
   struct stat st;
-  opened = ::fstat(fd, &st) == 0 ? stampFrom(st) : DiskStamp();
-  off_t end = ::lseek(fd, 0, SEEK_END);
-  if (end > largestOffset) {
-    // 32-bit offsets would wrap: the file counts as not opened at all.
-    close();
-    refusedTooLarge = true;
-    fileLen = 0;
-    return;
+  if (::stat(name.c_str(), &st) != 0) return refuse(errno);
+  refused = stampFrom(st);
+  if (S_ISDIR(st.st_mode)) return refuse(EISDIR);
+  if (!S_ISREG(st.st_mode)) return refuse(ENODEV);
+  if (st.st_size > largestOffset) return refuse(EFBIG);
+  // O_NONBLOCK: what was swapped in for a pipe since the stat cannot hang
+  // the open; the fstat below refuses it.
+  const int opened_fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (opened_fd < 0) return refuse(errno);
+  const bool stated = ::fstat(opened_fd, &st) == 0;
+  if (!stated || !S_ISREG(st.st_mode) || st.st_size > largestOffset) {
+    const int why = !stated ? errno : !S_ISREG(st.st_mode) ? ENODEV : EFBIG;
+    ::close(opened_fd);
+    return refuse(why);
   }
-  fileLen = end < 0 ? 0 : static_cast<int32_t>(end);
+  ::fcntl(opened_fd, F_SETFL, ::fcntl(opened_fd, F_GETFL) & ~O_NONBLOCK);
+  close();
+  fd = opened_fd;
+  opened = stampFrom(st);
+  refused = DiskStamp();
+  fileLen = static_cast<int32_t>(st.st_size);
   fileName = name;
+  return true;
+}
+
+bool HexFile::refuse(int why) {
+  static const struct {
+    int error;
+    OpenFailure failure;
+  } causes[] = {{ENOENT, OpenFailure::missing}, {ENOTDIR, OpenFailure::missing}, {EISDIR, OpenFailure::folder},
+                {ENODEV, OpenFailure::notRegular}, {ENXIO, OpenFailure::notRegular},
+                {EACCES, OpenFailure::noAccess},  {EPERM, OpenFailure::noAccess},   {EROFS, OpenFailure::noAccess},
+                {ETXTBSY, OpenFailure::noAccess}, {EFBIG, OpenFailure::tooLarge}};
+  failure = OpenFailure::other;
+  failureErrno = why;
+  for (const auto& c : causes)
+    if (c.error == why) failure = c.failure;
+  return false;
 }
 
 void HexFile::close() {
@@ -136,34 +161,6 @@ bool HexFile::write(const void* src, int32_t offset, int32_t count) {
     done += put;
   }
   return true;
-}
-
-void HexFile::dumpLine(int32_t offset, int16_t count) {
-  BM_CHECK(count<maxChunk);
-  BM_CHECK(count>=0);
-  int32_t first = offset < 0 ? 0 : offset;
-  int64_t last = static_cast<int64_t>(offset) + count;  // exclusive
-  if (last > first) loadChunk(first, static_cast<int32_t>(last - first));
-  int hexPos = 0;
-  for (int i = 0; i < count; ++i) {
-    int64_t p = static_cast<int64_t>(offset) + i;
-    if (p >= 0 && p < fileLen) {
-      uint8_t b = buffer[p - chunkStart];
-      hexText[hexPos++] = hexDigits[b >> 4];
-      hexText[hexPos++] = hexDigits[b & 15];
-      charText[i] = static_cast<int8_t>(b) > 31 ? static_cast<char>(b) : '.';
-      rawBytes[i] = b;
-    } else {
-      hexText[hexPos++] = '.';
-      hexText[hexPos++] = '.';
-      charText[i] = ' ';
-      rawBytes[i] = 0;
-    }
-    hexText[hexPos++] = ' ';
-  }
-  charText[count] = 0;
-  if (hexPos > 0) --hexPos;
-  hexText[hexPos] = 0;
 }
 
 }  // namespace brenmarrow

@@ -1,5 +1,5 @@
-// HexFile: one open file, read through a cache of one 8192-byte chunk,
-// written at offsets, and cut into the texts of hex-dump lines.
+// HexFile: one open file, read through a cache of one 8192-byte chunk and
+// written at offsets.
 #pragma once
 
 #include <cstdint>
@@ -31,20 +31,23 @@ struct DiskStamp {
 // The stamp of the file at path now (present false when there is none).
 DiskStamp stampOf(const XStr& path);
 
+// Why an open left the file as it was.
+enum class OpenFailure { none, missing, folder, notRegular, noAccess, tooLarge, other };
+
 class HexFile {
  public:
   static constexpr int32_t chunkLength = 8192;
-  static constexpr int maxChunk = 50;  // a dump line holds fewer bytes than this
 
   explicit HexFile(const XStr& name = XStr());
   ~HexFile();
   HexFile(const HexFile&) = delete;
   HexFile& operator=(const HexFile&) = delete;
 
-  // Opens for reading and writing, creating a missing file. On failure
-  // fileName stays empty. A file too large for 32-bit offsets counts as not
-  // opened (see tooLarge()).
-  void open(const XStr& name);
+  // Opens an existing regular file for reading and writing; a missing file
+  // is never created. False when it fails: then the object keeps the file
+  // (or the nothing) it held, and openFailure() tells why. A file too large
+  // for 32-bit offsets counts as not opened.
+  bool open(const XStr& name);
   void close();
   bool isOpen() const { return fd >= 0; }
 
@@ -55,12 +58,16 @@ class HexFile {
   // Writes count bytes at offset; false when the write failed (errno tells
   // why). Neither the cache nor fileLen follow the write.
   bool write(const void* src, int32_t offset, int32_t count);
-  // Fills hexText, charText and rawBytes for count (< maxChunk) bytes;
-  // positions outside the file show as "..".
-  void dumpLine(int32_t offset, int16_t count);
 
   // The last open refused the file because its length exceeds 2147483647.
-  bool tooLarge() const { return refusedTooLarge; }
+  bool tooLarge() const { return failure == OpenFailure::tooLarge; }
+  // Why the last open failed (none after a success), and for other the
+  // errno it failed with.
+  OpenFailure openFailure() const { return failure; }
+  int openErrno() const { return failureErrno; }
+  // The stamp of the file the last failed open was refused (present false
+  // when it was not there), so that a refusal is reported once.
+  const DiskStamp& refusedStamp() const { return refused; }
   // The name the last open was asked for, kept also when the open failed.
   const XStr& requestedName() const { return requested; }
   // For block scans that bypass the chunk cache; -1 while closed.
@@ -89,12 +96,11 @@ class HexFile {
   int32_t fileLen = 0;
   int32_t chunkStart = -1;
   const int32_t len = chunkLength;
-  char hexText[3 * maxChunk + 1] = {};
-  char charText[maxChunk + 1] = {};
-  uint8_t rawBytes[maxChunk] = {};
 
  private:
   void loadChunk(int32_t offset, int32_t count);
+  // Notes why an open failed (an errno value) and returns false.
+  bool refuse(int why);
 
   int fd = -1;
   uint8_t* buffer;
@@ -103,6 +109,9 @@ class HexFile {
   bool looksCompressed = false;
   std::shared_ptr<const GzipForm> form;
   bool refusedTooLarge = false;
+  OpenFailure failure = OpenFailure::none;
+  int failureErrno = 0;
+  DiskStamp refused;
   XStr requested;
 };
 

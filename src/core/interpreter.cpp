@@ -251,6 +251,8 @@ int Interpreter::slotNumber(const XStr& word) {
   return static_cast<int>(n);
 }
 
+int Interpreter::lastNamedSlot() const { return frontend.slots().slotOf(lastNamed.lock().get()); }
+
 HexFile* Interpreter::slotFile(const XStr& word) {
   int n = slotNumber(word);
   if (n == 0) return nullptr;
@@ -259,7 +261,7 @@ HexFile* Interpreter::slotFile(const XStr& word) {
     logf(lngStr(txt::slotHoldsNoFile), n, word);
     return nullptr;
   }
-  lastNamedSlot = n;
+  lastNamed = frontend.slots().shared(n);
   // A game may have rewritten or replaced the save since it was opened.
   frontend.slots().follow(*f);
   logf(lngStr(txt::fileReport), n, word, f->fileName, static_cast<long>(f->fileLen));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/engine/put_width.h"
 #include "core/support/xstr.h"
@@ -75,11 +76,17 @@ class Interpreter {
   XStr words[maxWords];
   int16_t wordCount = 0;
   int16_t helpAsked = 0;
-  // The slot the last command named, 0 before any.
-  int lastNamedSlot = 0;
+  // The slot of the file the last command named: 0 before any, and once
+  // that file was closed.
+  int lastNamedSlot() const;
+  // Forgets which file the last command named (as at start).
+  void forgetLastNamed() { lastNamed.reset(); }
   Options options;
   // What the passes of this run found, for the width of a later put.
   RunFindings findings;
+
+ private:
+  std::weak_ptr<HexFile> lastNamed;
 };
 
 // The option words every command knows, as an unknown option's message lists them.

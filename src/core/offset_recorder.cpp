@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/file_slots.h"
 #include "core/frontend.h"
 #include "core/list_files.h"
 #include "core/list_lock.h"
@@ -22,6 +23,7 @@
 #include "core/support/texts.h"
 
 namespace brenmarrow {
+
 
 namespace {
 
@@ -121,6 +123,7 @@ void OffsetRecorder::showCurrentList() {
     frontend.log(XStr::format(lngStr(txt::listInfoOutOfRange), impl->files.currentInfoPath, problem.field,
                               problem.value, static_cast<long>(problem.lowest), static_cast<long>(problem.highest)));
   impl->infoProblemSaid = problem.field.empty() ? XStr() : said;
+  listOfThisRun = false;
   if (view) view->attach();
 }
 
@@ -323,6 +326,7 @@ void OffsetRecorder::finish() {
     return;
   }
   flushRecords();
+  bool madeList = false;
   if (impl->failed) {
     frontend.log(lngStr(txt::listsAsBefore));
   } else if (keepsNothingOfAList()) {
@@ -335,10 +339,12 @@ void OffsetRecorder::finish() {
     switch (impl->files.putInPlace(*impl->out, info, why)) {
       case ListFiles::Moved:
         logCounts();
+        madeList = true;
         break;
       case ListFiles::MoveUnfinished:
         logCounts();
         frontend.log(XStr::format(lngStr(txt::listMoveUnfinished), why));
+        madeList = true;
         break;
       case ListFiles::NotMoved:
         frontend.log(XStr::format(lngStr(txt::listNotPutInPlace), why));
@@ -347,6 +353,13 @@ void OffsetRecorder::finish() {
     }
   }
   endPass();
+  if (!madeList) return;
+  listFile = passFile;
+  listOfThisRun = true;
+}
+
+int OffsetRecorder::listSlot(const FileSlots& slots) const {
+  return listOfThisRun ? slots.slotOf(listFile.lock().get()) : info.slot;
 }
 
 bool OffsetRecorder::keepsNothingOfAList() const {

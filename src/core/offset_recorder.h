@@ -20,7 +20,9 @@
 
 namespace brenmarrow {
 
+class FileSlots;
 class Frontend;
+class HexFile;
 
 // What a list was made from, kept beside the list so that it outlives the
 // run: the slot searched, the kind, width and byte order of the values, and
@@ -107,6 +109,13 @@ class OffsetRecorder {
   // What the previous list was made from (an unknown ListInfo when that is
   // not known).
   ListInfo previousListInfo() const;
+  // The file the next pass scans (to know its slot later; the info file
+  // keeps only the slot number of the pass).
+  void scanning(std::weak_ptr<const HexFile> file) { passFile = std::move(file); }
+  // The slot of the file the current list was made from now: the slot that
+  // file holds when a pass of this run made the list (0 once it was
+  // closed), else the slot the list's info names.
+  int listSlot(const FileSlots& slots) const;
 
   const XStr& currentPath() const;
   const XStr& previousPath() const;
@@ -141,6 +150,9 @@ class OffsetRecorder {
   Frontend& frontend;
   OffsetListView* view = nullptr;
   ListInfo info;
+  std::weak_ptr<const HexFile> passFile;  // of the running or last pass
+  std::weak_ptr<const HexFile> listFile;  // of the current list, when this run made it
+  bool listOfThisRun = false;
   int16_t andMode = 0;
   int16_t canAdd = 0;
   int64_t writePos = 0;  // bytes of records written by the open pass

@@ -13,11 +13,6 @@ namespace brenmarrow {
 
 namespace {
 
-XStr withTrailingSlash(const XStr& dir) {
-  if (!dir.empty() && dir[dir.size() - 1] == '/') return dir;
-  return dir + "/";
-}
-
 bool flag(const IniFile& ini, const char* key) { return ini.getBool(key, 1) != 0; }
 
 // A size such as 1G, 512M, 64K or 1000000 (bytes); fallback for anything
@@ -59,18 +54,6 @@ Settings readSettings(const IniFile& ini) {
   XStr limit = ini.get("SnapshotLimit");
   if (!limit.empty() && limit.asLong() >= 0) s.snapshotLimitMiB = limit.asLong();
   return s;
-}
-
-XStr programDirectory() {
-  const char* override = std::getenv("BRENMARROW_DIR");
-  if (override && *override) return withTrailingSlash(override);
-  return executableFolder();
-}
-
-ProgramPaths programPaths(const XStr& progDir) {
-  ProgramFolders folders;
-  folders.settings = folders.lists = progDir;
-  return programPaths(folders);
 }
 
 ProgramPaths programPaths(const ProgramFolders& folders) {

@@ -47,11 +47,6 @@ struct ProgramPaths {
   XStr gameTable;
 };
 
-// The directory of the running executable, or BRENMARROW_DIR when set;
-// always ending in '/'.
-XStr programDirectory();
-// Every file in the one folder progDir.
-ProgramPaths programPaths(const XStr& progDir);
 // Settings and game table in the settings folder, the lists in theirs.
 ProgramPaths programPaths(const ProgramFolders& folders);
 

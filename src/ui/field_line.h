@@ -18,7 +18,6 @@ class TFieldLine : public finalcut::FLineEdit {
 
   // Shows text, selected.
   void offer(const finalcut::FString& line);
-  bool isSelected() const { return selected; }
 
  protected:
   void onKeyPress(finalcut::FKeyEvent* ev) override;

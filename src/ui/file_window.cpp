@@ -190,11 +190,9 @@ void THexView::adjustSize() {
 
 // ------------------------------------------------------------- TFileWindow
 
-TFileWindow::TFileWindow(const XStr& fileNameText, int number, std::shared_ptr<HexFile> file,
+TFileWindow::TFileWindow(const XStr& fileNameText, std::shared_ptr<HexFile> file, const FileSlots& fileSlots,
                          finalcut::FWidget* desktop)
-    : FDialog{desktop}, fileName(fileNameText), slot(number) {
-  const XStr title = number > 0 ? XStr::format("%d %s", number, fileName) : fileName;
-  setText(finalcut::FString{title.c_str()});
+    : FDialog{desktop}, fileName(fileNameText), slots(&fileSlots) {
   setResizeable();
   setForegroundColor(attrForeground(blueWindowFrame));
   setBackgroundColor(attrBackground(blueWindowFrame));
@@ -202,7 +200,17 @@ TFileWindow::TFileWindow(const XStr& fileNameText, int number, std::shared_ptr<H
   hexView = new THexView{std::move(file), vbar, this};
   hexView->setForegroundColor(attrForeground(blueWindowText));
   hexView->setBackgroundColor(attrBackground(blueWindowText));
-  windowList().add(this, number);
+  showNumber();
+  windowList().add(this);
+}
+
+int TFileWindow::number() const { return slots ? slots->slotOf(fileOf()) : 0; }
+
+void TFileWindow::showNumber() {
+  const int slot = number();
+  const XStr title = slot > 0 ? XStr::format("%d %s", slot, fileName) : fileName;
+  setText(finalcut::FString{title.c_str()});
+  if (isShown()) redraw();
 }
 
 TFileWindow::~TFileWindow() {

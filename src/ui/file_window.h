@@ -1,7 +1,8 @@
 // A file window: one opened save file shown as a hex dump (THexView) with a
 // vertical scroll bar on the right frame, titled with the slot number and the
-// file name as it was given to openFile. It is in the window list (Alt-digit
-// by its slot number) from its creation until it is closed.
+// file name as it was given to openFile. Its number is the slot its file
+// holds now (the core's FileSlots keep it); Alt-digit reaches it by that
+// number. It is in the window list from its creation until it is closed.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_slots.h"
 #include "core/hex_file.h"
 #include "core/support/xstr.h"
 
@@ -74,13 +76,18 @@ class THexView final : public finalcut::FWidget {
 
 class TFileWindow final : public finalcut::FDialog {
  public:
-  // number: the slot 1..9, or 0 for a window that commands cannot name;
-  // file: the opened file, shown under name.
-  TFileWindow(const XStr& name, int number, std::shared_ptr<HexFile> file, finalcut::FWidget* desktop);
+  // file: the opened file, shown under name; slots: where its number is
+  // asked for (0 for a window that commands cannot name).
+  TFileWindow(const XStr& name, std::shared_ptr<HexFile> file, const FileSlots& slots, finalcut::FWidget* desktop);
   ~TFileWindow() override;
 
   HexFile* fileOf() const { return hexView->fileOf(); }
-  int number() const { return slot; }
+  int number() const;
+  // The window outlives the slots at the end of the run: from now on it has
+  // no number.
+  void forgetSlots() { slots = nullptr; }
+  // Titles the window with its number now and the name.
+  void showNumber();
   THexView* view() const { return hexView; }
   const XStr& name() const { return fileName; }
   // Shows the window in front with the focus on its view.
@@ -103,7 +110,7 @@ class TFileWindow final : public finalcut::FDialog {
   void announceGone();
 
   XStr fileName;
-  int slot;
+  const FileSlots* slots;  // null once the file window table is gone
   bool closing = false;  // accepted close: the library hides, then deletes
   finalcut::FScrollbar* vbar;
   THexView* hexView;

@@ -1,4 +1,5 @@
-// The file slot table and the opening of files into slots.
+// The file windows of a run, found by the slots of their files, and the
+// opening of files into windows.
 #include "ui/file_windows.h"
 
 #include <algorithm>
@@ -42,14 +43,26 @@ FileWindowTable::~FileWindowTable() {
     win->focused = nullptr;
     win->gone = nullptr;
     win->view()->beforeDraw = nullptr;
+    win->forgetSlots();
   }
 }
 
 HexFile* FileWindowTable::fileOf(int slot) const { return frontend.slots().file(slot); }
 
+FileSlots& FileWindowTable::slots() const { return frontend.slots(); }
+
 TFileWindow* FileWindowTable::window(int slot) const {
-  if (slot < firstSlot || slot > lastSlot) return nullptr;
-  return wins[slot];
+  const HexFile* file = fileOf(slot);
+  if (!file) return nullptr;
+  for (TFileWindow* win : open)
+    if (win->fileOf() == file) return win;
+  return nullptr;
+}
+
+int FileWindowTable::currentSlot() const { return focusedLast ? slots().slotOf(focusedLast->fileOf()) : 0; }
+
+void FileWindowTable::renumber() {
+  for (TFileWindow* win : open) win->showNumber();
 }
 
 void FileWindowTable::redrawFile(const HexFile& file) {
@@ -73,15 +86,15 @@ void FileWindowTable::openFile(const XStr& requestedName, int slot) {
   }
   const int dx = randomBelow(shiftRight);
   const int dy = randomBelow(shiftDown);
-  int number = 0;
+  int number = 0;  // the window asks the slots for it
   std::shared_ptr<HexFile> file = frontend.slots().open(name, slot, number);
   if (!file) return;
 
-  auto* win = new TFileWindow{name, number, std::move(file), desktop};  // owned by the desktop
+  auto* win = new TFileWindow{name, std::move(file), slots(), desktop};  // owned by the desktop
   placeWindow(*win, Rect{dx, dy, windowWidth, windowHeight}, desktopWidthOf(desktop), desktopHeightOf(desktop));
   adopt(win);
   win->activate();
-  currentWin = number;
+  focusedLast = win;
 }
 
 XStr FileWindowTable::askFileName() {
@@ -95,9 +108,8 @@ XStr FileWindowTable::askFileName() {
 
 void FileWindowTable::adopt(TFileWindow* win) {
   open.push_back(win);
-  if (win->number() != 0) wins[win->number()] = win;
   win->focused = [this](TFileWindow& w) {
-    currentWin = w.number();
+    focusedLast = &w;
     follow(*w.fileOf());
   };
   win->view()->beforeDraw = [this](HexFile& file) { follow(file); };
@@ -106,13 +118,9 @@ void FileWindowTable::adopt(TFileWindow* win) {
 
 void FileWindowTable::forget(TFileWindow& win) {
   open.erase(std::remove(open.begin(), open.end(), &win), open.end());
-  for (int i = 0; i < slotTableSize; ++i) {
-    if (wins[i] != &win) continue;
-    wins[i] = nullptr;
-    frontend.slots().release(i);
-  }
+  slots().release(slots().slotOf(win.fileOf()));
   win.view()->beforeDraw = nullptr;
-  if (currentWin == win.number()) currentWin = 0;
+  if (focusedLast == &win) focusedLast = nullptr;
   win.focused = nullptr;
   if (windowGone) windowGone(&win);
 }

@@ -1,6 +1,6 @@
-// The file windows of the slots: which window shows each slot 1..9 (the
-// files themselves are the core's FileSlots), the slot of the window that
-// last had the focus, and the opening of files into windows.
+// The file windows: the opening of files into windows, the window that
+// last had the focus, and the window of a slot. The slot numbers are the
+// core's FileSlots' alone: a window's slot is the slot of its file.
 #pragma once
 
 #include <functional>
@@ -34,8 +34,14 @@ class FileWindowTable {
   void redrawFile(const HexFile& file);
   // The window of slot 1..9, or null.
   TFileWindow* window(int slot) const;
-  // The window of currentWin, or null.
-  TFileWindow* currentWindow() const { return window(currentWin); }
+  // The slot of the file window that last had the focus; 0 at start and
+  // after one without a slot.
+  int currentSlot() const;
+  // The window of currentSlot(), or null.
+  TFileWindow* currentWindow() const { return window(currentSlot()); }
+  // Every window shows its slot number anew (the slots changed files).
+  void renumber();
+  FileSlots& slots() const;
 
   // Called when a file window is closed or destroyed; the window must not
   // be used after it returns.
@@ -43,13 +49,6 @@ class FileWindowTable {
   // Runs a modal dialog to its end (the file-open dialog); a plain exec()
   // while it is unset.
   std::function<void(finalcut::FDialog&)> execDialog;
-
-  // Invariant: a non-null entry is a live, not yet closed window; entry 0
-  // is never filled.
-  TFileWindow* wins[slotTableSize] = {};
-  // Slot of the file window that last had the focus; 0 at start and after
-  // an unnumbered one.
-  int currentWin = 0;
 
  private:
   XStr askFileName();
@@ -59,7 +58,8 @@ class FileWindowTable {
 
   finalcut::FWidget* desktop;
   Frontend& frontend;
-  std::vector<TFileWindow*> open;  // every live window, numbered or not
+  std::vector<TFileWindow*> open;  // every live, not yet closed window, numbered or not
+  TFileWindow* focusedLast = nullptr;  // one of open, or null
   bool following = false;          // a follow is redrawing windows
 };
 

@@ -92,7 +92,7 @@ void TMainApp::attach(TConsole* theConsole, FileWindowTable* fileWindows, TOffse
   const CommandSink run = [this](const XStr& line) {
     if (console) console->execute(line);
   };
-  const auto slot = [this] { return files ? files->currentWin : 0; };
+  const auto slot = [this] { return currentSlot(); };
   searchDialog = [this, run, slot] { brenmarrow::searchDialog(*this, slot(), run); };
   compareDialog = [this, run, slot] {
     bool open[slotTableSize] = {};
@@ -225,7 +225,11 @@ void TMainApp::openFile(const XStr& name, int slot) {
   files->openFile(name, slot);
 }
 
-int TMainApp::currentSlot() { return files ? files->currentWin : 0; }
+int TMainApp::currentSlot() { return files ? files->currentSlot() : 0; }
+
+void TMainApp::slotsRenumbered() {
+  if (files) files->renumber();
+}
 
 void TMainApp::redrawFile(const HexFile& file) {
   if (files) files->redrawFile(file);
@@ -296,7 +300,8 @@ void TMainApp::onKeyPress(finalcut::FKeyEvent* ev) {
   if (k >= static_cast<unsigned>(finalcut::FKey::Meta_1) && k <= static_cast<unsigned>(finalcut::FKey::Meta_9)) {
     // Always taken: FINAL CUT would otherwise pick the n-th dialog it made.
     ev->accept();
-    windowList().selectNumber(static_cast<int>(k - static_cast<unsigned>(finalcut::FKey::Meta_1)) + 1);
+    const int slot = static_cast<int>(k - static_cast<unsigned>(finalcut::FKey::Meta_1)) + 1;
+    if (files) WindowList::bringToFront(files->window(slot));
     return;
   }
   const auto it = keys.find(key);

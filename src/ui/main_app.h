@@ -94,6 +94,7 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   FileSlots& slots() override { return fileSlots; }
   int currentSlot() override;
   void redrawFile(const HexFile& file) override;
+  void slotsRenumbered() override;
   void showWindow(Window window) override;
   uint16_t screenMode() override { return mode; }
   void setScreenMode(uint16_t newMode) override;

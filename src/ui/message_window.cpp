@@ -7,6 +7,7 @@
 #include "core/support/texts.h"
 #include "ui/cmd_dialog.h"
 #include "ui/commands.h"
+#include "ui/enter_passing.h"
 #include "ui/mouse_position.h"
 #include "ui/window.h"
 #include "ui/window_list.h"
@@ -85,18 +86,6 @@ class TMessageWindow final : public CmdDialog {
   finalcut::FString titleText;
 };
 
-// A line edit that leaves Enter to the dialog (the default button).
-class TRequestLine final : public finalcut::FLineEdit {
- public:
-  using FLineEdit::FLineEdit;
-
- protected:
-  void onKeyPress(finalcut::FKeyEvent* ev) override {
-    if (finalcut::isEnterKey(ev->key())) return;
-    FLineEdit::onKeyPress(ev);
-  }
-};
-
 }  // namespace
 
 void showMessage(finalcut::FWidget* desktop, const XStr& text, const XStr& title, int flags, TextAlign align) {
@@ -115,7 +104,7 @@ XStr inputRequest(finalcut::FWidget* desktop, const XStr& title, const XStr& ini
   const XStr preset = initial.size() > maxLength ? initial.substr(0, maxLength) : initial;
   const ModalScope keepFocus;
   CmdDialog dialog{desktop, title, dialogRect(fromCorners(30, 20, 50, 26))};
-  TRequestLine line{&dialog};
+  EnterPassing<finalcut::FLineEdit> line{&dialog};
   line.setGeometry(finalcut::FPoint{2, 1}, finalcut::FSize{16, 1});
   line.setMaxLength(maxLength);
   line.unsetShadow();

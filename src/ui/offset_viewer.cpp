@@ -106,7 +106,7 @@ void TOffsetViewer::handleCommand(uint16_t cmd) {
 void TOffsetViewer::gotoFocusedOffset() {
   const auto off = focusedOffset();
   const ListInfo& made = offsets->listInfo();
-  TFileWindow* win = fileWindows.window(made.slot);
+  TFileWindow* win = fileWindows.window(offsets->listSlot(fileWindows.slots()));
   if (!win) win = fileWindows.currentWindow();
   if (!off || !win) return;
   win->activate();

@@ -5,25 +5,13 @@
 #include "core/support/out_str.h"
 #include "core/support/texts.h"
 #include "core/value_kinds.h"
+#include "ui/enter_passing.h"
 #include "ui/field_line.h"
 #include "ui/hotkey_text.h"
 
 namespace brenmarrow {
 
 namespace {
-
-// Enter is left to the dialog, whose default button it is.
-template <typename Base>
-class EnterPassing final : public Base {
- public:
-  using Base::Base;
-
- protected:
-  void onKeyPress(finalcut::FKeyEvent* ev) override {
-    if (finalcut::isEnterKey(ev->key())) return;
-    Base::onKeyPress(ev);
-  }
-};
 
 using CheckBox = EnterPassing<finalcut::FCheckBox>;
 using RadioButton = EnterPassing<finalcut::FRadioButton>;

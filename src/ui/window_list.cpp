@@ -38,12 +38,8 @@ int WindowList::indexOf(const finalcut::FDialog* window) const {
   return -1;
 }
 
-void WindowList::add(finalcut::FDialog* window, int number) {
-  const int i = indexOf(window);
-  if (i >= 0)
-    entries[static_cast<std::size_t>(i)].number = number;
-  else
-    entries.push_back({window, number, PlaceMemory{}});
+void WindowList::add(finalcut::FDialog* window) {
+  if (indexOf(window) < 0) entries.push_back({window, PlaceMemory{}});
 }
 
 void WindowList::remove(const finalcut::FDialog* window) {
@@ -86,17 +82,6 @@ void WindowList::selectStep(int step) {
 void WindowList::selectNext() { selectStep(1); }
 
 void WindowList::selectPrevious() { selectStep(-1); }
-
-bool WindowList::selectNumber(int number) {
-  if (number <= 0) return false;
-  for (const auto& e : entries) {
-    if (e.number == number) {
-      bringToFront(e.window);
-      return true;
-    }
-  }
-  return false;
-}
 
 void WindowList::closeCurrent() {
   if (auto* w = current()) w->close();

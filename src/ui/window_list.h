@@ -1,9 +1,9 @@
 // The windows that the window commands act on: next and previous window
-// (in the order the windows were added), Alt-1..Alt-9 by window number,
-// close, zoom and keyboard move/resize of the active window, the focus
+// (in the order the windows were added), close, zoom and keyboard move/resize of the active window, the focus
 // after a window was hidden, and keeping every window on a desktop that
 // shrank. FINAL CUT's own Alt-digit goes by creation order of all dialogs,
-// so the program keeps its own list with the numbers it gave.
+// so Alt-digit goes to the file window of that slot instead (the file
+// windows ask the slots for their numbers).
 #pragma once
 
 #include <vector>
@@ -19,9 +19,8 @@ namespace brenmarrow {
 
 class WindowList {
  public:
-  // number: 1..9 for Alt-digit, 0 for a window without one. A window added
-  // twice keeps its first place and takes the new number.
-  void add(finalcut::FDialog* window, int number = 0);
+  // A window added twice keeps its first place.
+  void add(finalcut::FDialog* window);
   void remove(const finalcut::FDialog* window);
   bool contains(const finalcut::FDialog* window) const;
 
@@ -34,8 +33,6 @@ class WindowList {
 
   void selectNext();
   void selectPrevious();
-  // The window with that number, shown again if hidden; false when none.
-  bool selectNumber(int number);
 
   void closeCurrent();
   void zoomCurrent();
@@ -62,7 +59,6 @@ class WindowList {
  private:
   struct Entry {
     finalcut::FDialog* window;
-    int number;
     PlaceMemory place;
   };
   int indexOf(const finalcut::FDialog* window) const;

@@ -222,7 +222,8 @@ const std::vector<BadInput>& badInputs() {
          s.kept = s.saveFile("hero.sav");
          fs::permissions(s.file("hero.sav"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
        },
-       {"-y", "{dir}/hero.sav"}, "put 1 0 99\n", true, 0, {"Nothing written"},
+       {"-y", "{dir}/hero.sav"}, "put 1 0 99\n", true, 0,
+       {"no permission to read and write it; no slot is taken", "File slot 1 \\(\"1\"\\) holds no open file"},
        [](const Scene& s) { return unchanged(s, "hero.sav"); }},
 
       {"SaveFileIsADirectory",
@@ -231,18 +232,17 @@ const std::vector<BadInput>& badInputs() {
          s.kept = "keep me";
          writeFile(s.file("saves/keep.txt"), s.kept);
        },
-       {"-y", "{dir}/saves"}, "put 1 0 99\nsearch 1 7\n", false, 0, {"Nothing written"},
+       {"-y", "{dir}/saves"}, "put 1 0 99\nsearch 1 7\n", false, 0,
+       {"it is a folder; no slot is taken", "File slot 1 \\(\"1\"\\) holds no open file"},
        [](const Scene& s) {
          if (!fs::is_directory(s.file("saves"))) return std::string("the directory is gone");
          return unchanged(s, "saves/keep.txt");
        }},
 
       {"MissingFileOnTheCommandLine", [](Scene&) {}, {"-y", "{dir}/new.sav"}, "search 1 7\n", false, 0,
-       {"new\\.sav, 0 bytes"},
+       {"new\\.sav\" is not opened: no such file", "File slot 1 \\(\"1\"\\) holds no open file"},
        [](const Scene& s) {
-         return fs::is_regular_file(s.file("new.sav")) && fs::file_size(s.file("new.sav")) == 0
-                    ? std::string()
-                    : std::string("new.sav was not created empty");
+         return fs::exists(s.file("new.sav")) ? std::string("new.sav was created") : std::string();
        }},
 
       {"FileLargerThan2147483647Bytes",
@@ -250,7 +250,8 @@ const std::vector<BadInput>& badInputs() {
          writeFile(s.file("big.sav"), "");
          fs::resize_file(s.file("big.sav"), 2147483648ull + 4096);  // sparse: no blocks are written
        },
-       {"-y", "{dir}/big.sav"}, "put 1 0 99\nsearch 1 0\n", false, 0, {"larger than 2147483647", "Nothing written"},
+       {"-y", "{dir}/big.sav"}, "put 1 0 99\nsearch 1 0\n", false, 0,
+       {"larger than 2147483647", "File slot 1 \\(\"1\"\\) holds no open file"},
        [](const Scene& s) {
          std::ifstream in(s.file("big.sav"), std::ios::binary);
          char first = 1;

@@ -71,6 +71,22 @@ TEST_F(BatchTest, AShortOrHostileLanguageFileLeavesTheEnglishTexts) {
       << r.out;
 }
 
+TEST_F(BatchTest, SwapRenumbersTheSlotsForEveryLaterCommand) {
+  writeFile(dir.file("a.sav"), "aaaa");
+  writeFile(dir.file("b.sav"), "bb");
+  BatchResult r = run("-y a.sav b.sav", "swap 1 2\nsearch 1 98\nput 2 0 65\nundo\nswap 2 5\nput 2 0 1\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find(textf(txt::slotsSwapped, 1, 2) + "\n" + text(txt::typedPrefix) + "search 1 98\n" +
+                       slotLine(1, "b.sav", 2)),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(listRecords(dir.file("offsets.bnm")), (Offsets{0, 1}));
+  // undo without a number takes the file put into last, now in slot 2.
+  EXPECT_EQ(readFile(dir.file("a.sav")), "aaaa");
+  EXPECT_NE(r.out.find(textf(txt::slotsSwapped, 2, 5)), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(textf(txt::slotHoldsNoFile, 2, XStr("2"))), std::string::npos) << r.out;
+}
+
 TEST_F(BatchTest, TheSettingsNameTheLanguageFile) {
   std::filesystem::rename(dir.file("english.lng"), dir.file("french.lng"));
   writeFile(dir.file("brenmarw.ini"), "LngFile = french.lng\n");
@@ -157,12 +173,14 @@ TEST_F(BatchTest, MessageWindowsAreWrittenWithTheirTitle) {
 
 TEST_F(BatchTest, ATenthFileOpensWithoutASlot) {
   std::string args;
-  for (int i = 1; i <= 10; ++i) args += " f" + std::to_string(i) + ".sav";
+  for (int i = 1; i <= 10; ++i) {
+    args += " f" + std::to_string(i) + ".sav";
+    writeFile(dir.file("f" + std::to_string(i) + ".sav"), "");
+  }
   BatchResult r = run(args, "search 9 0\n");
   std::string notice = text(txt::noteTitle) + "\n" + text(txt::allSlotsInUse);
   EXPECT_NE(r.out.find(text(txt::composedPrefix) + "open f10.sav\n" + notice), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(slotLine(9, "f9.sav", 0)), std::string::npos) << r.out;
-  EXPECT_TRUE(std::filesystem::exists(dir.file("f10.sav")));
 }
 
 TEST_F(BatchTest, ScreenOnlyCommandsOnlyLog) {
@@ -180,9 +198,7 @@ TEST_F(BatchTest, AFileBeyond32BitOffsetsCountsAsNotOpened) {
   BatchResult r = run("huge.sav", "search 1 0\n");
   EXPECT_EQ(r.out, lines({text(txt::composedPrefix) + "open huge.sav",
                           "\"huge.sav\" is larger than 2147483647 bytes, too large for 32-bit offsets; it is not opened.",
-                          text(txt::typedPrefix) + "search 1 0", slotLine(1, "", 0),
-                          textf(txt::optionReport, 0L, 0L, lngStr(txt::sizeAuto), 1), text(txt::narrowingOff), text(txt::byteOrderLowFirst), textf(txt::lookingForBytes, XStr("00"), XStr("1 byte")),
-                          textf(txt::offsetsFound, 0L)}) +
+                          text(txt::typedPrefix) + "search 1 0", textf(txt::slotHoldsNoFile, 1, XStr("1"))}) +
                        farewell);
   EXPECT_EQ(readFile(dir.file("offsets.bnm")), "");
 }

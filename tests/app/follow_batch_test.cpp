@@ -138,7 +138,7 @@ TEST_F(FollowBatchTest, NarrowingKeepsExactlyTheMovedValueInOnePass) {
           EXPECT_NE(second.out.find("Kept 1 of " + std::to_string(found.size()) + " offsets; "), std::string::npos)
               << second.out;
         } else {
-          EXPECT_TRUE(has(second, textf(txt::offsetsKept, 0L, static_cast<long>(found.size())))) << second.out;
+          EXPECT_TRUE(has(second, textf(txt::keptNothingListStays, static_cast<long>(found.size())))) << second.out;
         }
       }
     }

@@ -38,6 +38,7 @@ class FakeFrontend : public Frontend {
   FileSlots& slots() override { return fileSlots; }
   // Records the slot of the file redrawn (0 for a file without one).
   void redrawFile(const HexFile& file) override { redrawn.push_back(fileSlots.slotOf(&file)); }
+  void slotsRenumbered() override { ++renumbered; }
   // Opens path into the slot, freeing it first: what a test sets up.
   HexFile* openInto(int slot, const std::string& path) {
     fileSlots.release(slot);
@@ -73,6 +74,7 @@ class FakeFrontend : public Frontend {
   std::vector<std::string> opened;
   FileSlots fileSlots{*this};
   std::vector<int> redrawn;
+  int renumbered = 0;
   std::vector<Window> shown;
   uint16_t mode = 0x0003;
   int modeSets = 0;

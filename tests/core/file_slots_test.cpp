@@ -3,6 +3,7 @@
 #include "core/file_slots.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -83,13 +84,38 @@ TEST_F(FileSlotsTest, OpensIntoSlotsAndReleasesThem) {
   EXPECT_EQ(frontend.lines.back(), textf(txt::noSuchSlot, 10L));
 }
 
-TEST_F(FileSlotsTest, AFileTooLargeIsReportedAndNotOpened) {
-  std::string path = dir.file("huge");
-  { std::ofstream touch(path); }
-  ASSERT_EQ(truncate(path.c_str(), 3000000000LL), 0);
-  HexFile* f = open(path);
-  EXPECT_FALSE(f->isOpen());
-  EXPECT_EQ(frontend.lines, std::vector<std::string>{textf(txt::tooLargeToOpen, XStr(path.c_str()))});
+TEST_F(FileSlotsTest, AFailedOpenSaysWhyAndTakesNoSlot) {
+  std::string huge = dir.file("huge");
+  { std::ofstream touch(huge); }
+  ASSERT_EQ(truncate(huge.c_str(), 3000000000LL), 0);
+  ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    std::string logged;
+  } cases[] = {
+      {dir.file("missing.sav"), textf(txt::notOpened, XStr(dir.file("missing.sav").c_str()), lngStr(txt::reasonMissing))},
+      {dir.path, textf(txt::notOpened, XStr(dir.path.c_str()), lngStr(txt::reasonFolder))},
+      {dir.file("pipe"), textf(txt::notOpened, XStr(dir.file("pipe").c_str()), lngStr(txt::reasonNotRegular))},
+      {"/dev/null", textf(txt::notOpened, XStr("/dev/null"), lngStr(txt::reasonNotRegular))},
+      {huge, textf(txt::tooLargeToOpen, XStr(huge.c_str()))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    frontend.lines.clear();
+    int slot = -1;
+    EXPECT_EQ(frontend.slots().open(c.path.c_str(), 0, slot), nullptr);
+    EXPECT_EQ(slot, 0);
+    EXPECT_EQ(frontend.lines, std::vector<std::string>{c.logged});
+    for (int n = firstSlot; n <= lastSlot; ++n) EXPECT_EQ(frontend.fileOf(n), nullptr);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("missing.sav")));
+  // With every slot taken, a failed open says why, not that no slot is left.
+  test::writeFile(dir.file("a"), "abc");
+  for (int n = firstSlot; n <= lastSlot; ++n) open(dir.file("a"));
+  frontend.lines.clear();
+  EXPECT_EQ(open(dir.file("missing.sav")), nullptr);
+  EXPECT_TRUE(frontend.messages.empty());
+  EXPECT_EQ(frontend.lines.size(), 1u);
 }
 
 TEST_F(FileSlotsTest, AGzipSaveOpensDecompressedWhateverItsName) {
@@ -160,6 +186,26 @@ TEST_F(FileSlotsTest, ASlotFollowsItsFileOnDisk) {
   test::writeFile(path, "back");
   EXPECT_TRUE(frontend.slots().follow(*f));
   EXPECT_EQ(f->fileLen, 4);
+}
+
+TEST_F(FileSlotsTest, AFileThatCannotBeReadAgainKeepsItsBytesAndTakesNoWrite) {
+  std::string path = dir.file("save");
+  test::writeFile(path, "12345678");
+  HexFile* f = open(path);
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);  // what stands there now is no file
+  EXPECT_FALSE(frontend.slots().follow(*f));
+  EXPECT_FALSE(frontend.slots().follow(*f));
+  EXPECT_EQ(frontend.lines, std::vector<std::string>{textf(txt::cannotReadAgain, XStr(path.c_str()),
+                                                           lngStr(txt::reasonFolder))});
+  EXPECT_EQ(bytesOf(*f), "12345678");
+  EXPECT_FALSE(f->openedStamp().present);  // the write path refuses such a file
+  EXPECT_EQ(frontend.fileOf(1), f);
+
+  std::filesystem::remove(path);
+  test::writeFile(path, "abc");
+  EXPECT_TRUE(frontend.slots().follow(*f));
+  EXPECT_EQ(bytesOf(*f), "abc");
 }
 
 }  // namespace

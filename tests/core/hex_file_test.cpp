@@ -1,7 +1,8 @@
-// HexFile: opening, the centred chunk cache, reads at the end, writes and dump lines.
+// HexFile: opening, the centred chunk cache, reads at the end and writes.
 #include "core/hex_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,23 +26,47 @@ std::string patternBytes(int n) {
   return s;
 }
 
-TEST(HexFileTest, OpeningAMissingFileCreatesItEmpty) {
+TEST(HexFileTest, AMissingFileIsNeverCreated) {
   test::TempDir dir;
   HexFile f(dir.file("new.sav").c_str());
-  EXPECT_STREQ(f.fileName.c_str(), dir.file("new.sav").c_str());
-  EXPECT_EQ(f.fileLen, 0);
-  EXPECT_TRUE(std::filesystem::exists(dir.file("new.sav")));
+  EXPECT_FALSE(f.isOpen());
+  EXPECT_EQ(f.openFailure(), OpenFailure::missing);
+  EXPECT_STREQ(f.fileName.c_str(), "");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("new.sav")));
 }
 
-TEST(HexFileTest, AFileThatCannotBeOpenedHasNoName) {
+TEST(HexFileTest, OnlyARegularFileIsOpenedAndAFailedOpenKeepsTheFileItHeld) {
   test::TempDir dir;
-  HexFile f(dir.path.c_str());  // a directory cannot be opened for writing
-  EXPECT_STREQ(f.fileName.c_str(), "");
-  EXPECT_EQ(f.fileLen, 0);
-  EXPECT_FALSE(f.isOpen());
-  EXPECT_FALSE(f.tooLarge());
+  writeAll(dir.file("ok"), "abc");
+  ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    OpenFailure failure;
+  } cases[] = {
+      {dir.file("missing"), OpenFailure::missing},
+      {dir.file("ok/below"), OpenFailure::missing},
+      {dir.path, OpenFailure::folder},
+      {dir.file("pipe"), OpenFailure::notRegular},
+      {"/dev/null", OpenFailure::notRegular},
+  };
+  HexFile f(dir.file("ok").c_str());
+  ASSERT_TRUE(f.isOpen());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_FALSE(f.open(c.path.c_str()));
+    EXPECT_EQ(f.openFailure(), c.failure);
+    EXPECT_FALSE(f.tooLarge());
+    EXPECT_TRUE(f.isOpen());
+    EXPECT_STREQ(f.fileName.c_str(), dir.file("ok").c_str());
+    EXPECT_EQ(f.fileLen, 3);
+    EXPECT_STREQ(f.requestedName().c_str(), c.path.c_str());
+  }
+  HexFile none(dir.path.c_str());
+  EXPECT_STREQ(none.fileName.c_str(), "");
+  EXPECT_EQ(none.fileLen, 0);
+  EXPECT_FALSE(none.isOpen());
   char b;
-  EXPECT_FALSE(f.write(&b, 0, 1));
+  EXPECT_FALSE(none.write(&b, 0, 1));
 }
 
 TEST(HexFileTest, ChunksAreCentredOnTheOffset) {
@@ -103,24 +128,6 @@ TEST(HexFileTest, WritesAreSeenAfterOpeningAgain) {
   f.read(b, 1, 2);
   EXPECT_EQ(b[0], 'X');
   EXPECT_EQ(b[1], 'Y');
-}
-
-TEST(HexFileTest, DumpLinesShowHexCharactersAndTheEnd) {
-  test::TempDir dir;
-  writeAll(dir.file("f"), std::string("A\0\xff", 3));
-  HexFile f(dir.file("f").c_str());
-  f.dumpLine(0, 4);
-  EXPECT_STREQ(f.hexText, "41 00 ff ..");
-  EXPECT_STREQ(f.charText, "A.. ");
-  EXPECT_EQ(f.rawBytes[0], 0x41);
-  EXPECT_EQ(f.rawBytes[3], 0);
-  f.dumpLine(7, 2);
-  EXPECT_STREQ(f.hexText, ".. ..");
-  EXPECT_STREQ(f.charText, "  ");
-  f.dumpLine(-1, 2);
-  EXPECT_STREQ(f.hexText, ".. 41");
-  f.dumpLine(0, 0);
-  EXPECT_STREQ(f.hexText, "");
 }
 
 TEST(HexFileTest, AFileBeyond32BitOffsetsIsNotOpened) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/interpreter_fixture.h"
+#include "support/logged_text.h"
 #include "core/support/texts.h"
 #include "core/program_info.h"
 
@@ -15,6 +16,7 @@ namespace brenmarrow {
 namespace {
 
 using Lines = std::vector<std::string>;
+using test::textf;
 
 class InterpreterTest : public test::InterpreterFixture {
  protected:
@@ -278,20 +280,24 @@ TEST_F(InterpreterTest, ShowReachesTheWindows) {
 }
 
 TEST_F(InterpreterTest, OpenPassesNameAndSlotOrRejectsTheSlot) {
+  // None of the files is there: each open that reaches the slots says so.
+  const auto missing = [](const char* name) {
+    return textf(txt::notOpened, XStr(name), lngStr(txt::reasonMissing));
+  };
   const struct {
     const char* line;
     std::vector<std::string> opened;
     Lines logged;
   } cases[] = {
       {"open", {"@0"}, {}},
-      {"OPEN Saves/Hero.SAV", {"Saves/Hero.SAV@0"}, {}},
-      {"open a.sav 5", {"a.sav@5"}, {}},
-      {"open a.sav x", {"a.sav@0"}, {}},
+      {"OPEN Saves/Hero.SAV", {"Saves/Hero.SAV@0"}, {missing("Saves/Hero.SAV")}},
+      {"open a.sav 5", {"a.sav@5"}, {missing("a.sav")}},
+      {"open a.sav x", {"a.sav@0"}, {missing("a.sav")}},
       {"open a.sav 10", {"a.sav@10"}, {XStr::format(lngStr(txt::noSuchSlot), 10L).c_str()}},
       {"open a.sav -1", {"a.sav@-1"}, {XStr::format(lngStr(txt::noSuchSlot), -1L).c_str()}},
-      {"open \"my save.dat\"", {"my save.dat@0"}, {}},
-      {"open \"My \\\"best\\\" save\" 7", {"My \"best\" save@7"}, {}},
-      {"open \"back\\\\\" 8", {"back\\@8"}, {}},
+      {"open \"my save.dat\"", {"my save.dat@0"}, {missing("my save.dat")}},
+      {"open \"My \\\"best\\\" save\" 7", {"My \"best\" save@7"}, {missing("My \"best\" save")}},
+      {"open \"back\\\\\" 8", {"back\\@8"}, {missing("back\\")}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -320,6 +326,49 @@ TEST_F(InterpreterTest, ExecuteEchoesBeforeRunning) {
   interpreter->executeTyped("print 2");
   EXPECT_EQ(frontend.lines, (Lines{text(txt::composedPrefix) + "print 1", "long: 1 == 0x00000001  char: 1 == '.'",
                                    text(txt::typedPrefix) + "print 2", "long: 2 == 0x00000002  char: 2 == '.'"}));
+}
+
+TEST_F(InterpreterTest, SwapChangesTheFilesOfTwoSlotsAndEverythingThatNamesThemFollows) {
+  const std::string one = openSave(1, "abc", "one.sav");
+  openSave(3, "defgh", "three.sav");
+  HexFile* first = frontend.fileOf(1);
+  HexFile* third = frontend.fileOf(3);
+  run("search 1 98");  // the list is made from one.sav, in slot 1
+  EXPECT_EQ(recorder->listSlot(frontend.slots()), 1);
+  ASSERT_EQ(interpreter->lastNamedSlot(), 1);
+
+  EXPECT_EQ(run("swap 1 3"), Lines{textf(txt::slotsSwapped, 1, 3)});
+  EXPECT_EQ(frontend.fileOf(1), third);
+  EXPECT_EQ(frontend.fileOf(3), first);
+  EXPECT_EQ(frontend.renumbered, 1);
+  EXPECT_EQ(interpreter->lastNamedSlot(), 3);
+  EXPECT_EQ(recorder->listSlot(frontend.slots()), 3);
+  EXPECT_EQ(run("search 3 1")[0], "File 3 (\"3\"): " + one + ", 3 bytes");
+
+  // Into an empty slot: a move.
+  EXPECT_EQ(run("swap 3 9"), Lines{textf(txt::slotsSwapped, 3, 9)});
+  EXPECT_EQ(frontend.fileOf(9), first);
+  EXPECT_EQ(frontend.fileOf(3), nullptr);
+  frontend.slots().release(9);
+  EXPECT_EQ(interpreter->lastNamedSlot(), 0);  // the file named last is closed
+  EXPECT_EQ(recorder->listSlot(frontend.slots()), 0);
+
+  const struct {
+    const char* line;
+    std::string logged;
+  } refused[] = {
+      {"swap 4 5", "File slot 4 (\"4\") holds no open file."},
+      {"swap 1 x", "\"x\" is not a file number."},
+      {"swap 10 1", "File slot 10 (\"10\") holds no open file."},
+      {"swap 1", "\"\" is not a file number."},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(run(c.line), Lines{c.logged});
+  }
+  EXPECT_EQ(frontend.fileOf(1), third);
+  EXPECT_EQ(frontend.renumbered, 2);
+  EXPECT_EQ(run("swap ?"), Lines{"swap fileNo fileNo (the two slots change files; the windows take the new numbers)"});
 }
 
 }  // namespace

@@ -7,12 +7,20 @@
 #include <fstream>
 #include <string>
 
+#include "core/program_folders.h"
 #include "core/support/ini_file.h"
 #include "core/support/out_str.h"
 #include "support/temp_dir.h"
 
 namespace brenmarrow {
 namespace {
+
+// Every file of the program in the one folder dir.
+ProgramPaths pathsIn(const std::string& dir) {
+  ProgramFolders folders;
+  folders.settings = folders.lists = (dir + "/").c_str();
+  return programPaths(folders);
+}
 
 TEST(ReadSettingsTest, DefaultsAndKeysBeforeTheFirstSection) {
   test::TempDir dir;
@@ -52,32 +60,6 @@ TEST(ReadSettingsTest, SizesTakeAUnitLetterAndAnythingElseKeepsTheDefault) {
     EXPECT_EQ(s.backupSpace, c.bytes < 0 ? Settings().backupSpace : c.bytes);
     EXPECT_EQ(s.memoryLimit, c.bytes < 0 ? Settings().memoryLimit : c.bytes);
   }
-}
-
-TEST(ProgramPathsTest, EveryFileLiesInTheProgramDirectory) {
-  ProgramPaths p = programPaths("/opt/bm/");
-  EXPECT_STREQ(p.settingsFile.c_str(), "/opt/bm/brenmarw.ini");
-  EXPECT_STREQ(p.offsetList.c_str(), "/opt/bm/offsets.bnm");
-  EXPECT_STREQ(p.previousOffsetList.c_str(), "/opt/bm/andoffs.bnm");
-  EXPECT_STREQ(p.gameTable.c_str(), "/opt/bm/dudiza_d.ini");
-}
-
-TEST(ProgramDirectoryTest, TheEnvironmentOverridesTheExecutablesDirectory) {
-  const char* saved = std::getenv("BRENMARROW_DIR");
-  std::string keep = saved ? saved : "";
-  unsetenv("BRENMARROW_DIR");
-  XStr own = programDirectory();
-  ASSERT_FALSE(own.empty());
-  EXPECT_EQ(own[0], '/');
-  EXPECT_EQ(own[own.size() - 1], '/');
-  setenv("BRENMARROW_DIR", "/tmp/x", 1);
-  EXPECT_STREQ(programDirectory().c_str(), "/tmp/x/");
-  setenv("BRENMARROW_DIR", "/tmp/y/", 1);
-  EXPECT_STREQ(programDirectory().c_str(), "/tmp/y/");
-  if (saved)
-    setenv("BRENMARROW_DIR", keep.c_str(), 1);
-  else
-    unsetenv("BRENMARROW_DIR");
 }
 
 }  // namespace

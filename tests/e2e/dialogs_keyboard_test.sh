@@ -86,10 +86,14 @@ bm_wait_for "* compare 2 != 2 alignment=1 start=15000000001 stop=0"
 
 # Shift-F10 and the title bar's left corner open no control menu in a
 # dialog or a message window.
+# A key typed after each try reaches the data field: once it shows, the try
+# has been handled, and no menu took the key.
 bm_keys F7
 bm_wait_for "Data size"
+data=$(bm_screen | grep -oE "Data   [^ │]*" | head -n 1)
 bm_keys S-F10
-sleep 0.5
+bm_type "7"
+bm_wait_for "${data}7 "
 bm_expect_not "Move/Size"
 # The dialog's title bar is the row above its frame; its left corner is
 # above the frame's corner.
@@ -102,7 +106,8 @@ corner=${frame%┌*}
 left=$((${#corner} + 1))
 bm_tmux send-keys -t "$BM_TARGET" -l $'\e[<0;'"$left;$title"'M'
 bm_tmux send-keys -t "$BM_TARGET" -l $'\e[<0;'"$left;$title"'m'
-sleep 0.5
+bm_type "8"
+bm_wait_for "${data}78 "
 bm_expect_not "Move/Size"
 bm_expect "Data size"
 bm_keys Escape
@@ -110,14 +115,15 @@ bm_wait_gone "Data size"
 
 # Typed ahead of the About window's opening: Shift-F10 opens nothing, Enter
 # closes it, the x's are typed into the line; the next dialog opens fine.
+# The dialog that F7 opens once the program has read them all is the later
+# marker: a control menu opened by Shift-F10 would still show beside it.
 bm_keys F1 S-F10 Enter x x Enter
-sleep 1
-bm_expect_not "Move/Size"
+bm_wait_read
 bm_keys F7
 bm_wait_for "Data size"
+bm_expect_not "Move/Size"
 bm_keys Escape
 bm_wait_gone "Data size"
-sleep 0.5
 bm_keys S-F4
 bm_wait_for "Data size"
 bm_keys Escape

@@ -68,10 +68,9 @@ bm_wait_for "Data size"
 bm_wait_for "Offset     11 "
 bm_type "99"
 sleep 0.3; bm_keys Escape
+# Esc is told from the start of a key sequence by a pause: the dialog is
+# gone only once that pause passed, so the next key cannot join the Esc.
 bm_wait_gone "Data size"
-# Esc is told from the start of a key sequence by a pause: the next key waits.
-sleep 0.5
-bm_expect_not "Data size"
 bm_keys S-F4
 bm_wait_for "Data size"
 bm_wait_for "Data   0x4142 "

@@ -19,10 +19,15 @@ games_window
 bm_keys Enter
 bm_wait_active "Hero"
 bm_wait_for "│ Gold = 3"
-# The comment: Put does nothing.
+# The comment: Put does nothing but log why; the log line shows once the
+# key was handled.
 bm_keys Down Enter
-sleep 0.5
+bm_keys F8
+bm_wait_for "Nothing put: this line holds no offset"
 bm_expect_not "Data size"
+games_window
+bm_keys Enter
+bm_wait_active "Hero"
 # Gold: the dialog opens at its offset.
 bm_keys Up Enter
 bm_wait_for "Data size"
@@ -42,11 +47,13 @@ games_window
 bm_keys Enter
 bm_wait_active "Hero"
 bm_keys Down Down Enter
-sleep 0.5
-bm_expect_not "Data size"
-close_game_window
 bm_keys F8
 bm_wait_for '"4294967396" is not an offset'
+bm_expect_not "Data size"
+games_window
+bm_keys Enter
+bm_wait_active "Hero"
+close_game_window
 # Ten digits: the whole offset reaches the put command.
 games_window
 bm_keys Enter

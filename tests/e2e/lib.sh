@@ -11,8 +11,9 @@
 # Every run gets its own program directory ($BM_DIR, exported to the program as
 # BRENMARROW_DIR, holding a copy of english.lng) and its own working directory
 # ($BM_WORK, the program's current directory). The tmux server listens on a
-# private socket and is killed on every exit path. Nothing sleeps for a fixed
-# time: every wait polls the pane (or the exit file) until a timeout.
+# private socket and is killed on every exit path. Every wait polls the pane
+# (or a file) through bm_wait_until until a timeout; the one fixed pause is
+# bm_alt's, after the program has read the Alt key.
 #
 # Needs BRENMARROW_BIN (the program) and BRENMARROW_LNG (lang/english.lng).
 # Optional: BM_TERM (TERM inside the pane, default tmux-256color),
@@ -48,16 +49,18 @@ bm_alt() { bm_keys "M-$1"; bm_wait_read; sleep 0.3; }
 # (the terminal's input queue is empty); it handles them before it reads
 # again. Any tmux command is served after tmux wrote the keys to the pane.
 bm_wait_read() {
-  local tty queued end=$((SECONDS + BM_TIMEOUT))
+  local tty
   tty=$(bm_tmux display-message -p -t "$BM_TARGET" '#{pane_tty}') || return 0
-  while :; do
-    queued=$(python3 -c 'import fcntl, os, struct, sys, termios
+  bm_wait_until "the program has read its keys" bm_keys_read "$tty"
+}
+
+# bm_keys_read TTY: whether the terminal's input queue is empty.
+bm_keys_read() {
+  local queued
+  queued=$(python3 -c 'import fcntl, os, struct, sys, termios
 fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
-print(struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, bytes(4)))[0])' "$tty" 2>/dev/null) || queued=0
-    [ "$queued" = 0 ] && return 0
-    [ $SECONDS -le $end ] || bm_fail "the program left $queued bytes of keys unread"
-    sleep 0.05
-  done
+print(struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, bytes(4)))[0])' "$1" 2>/dev/null) || queued=0
+  [ "$queued" = 0 ]
 }
 
 # bm_filled_save NAME SIZE FILL [OFFSET TEXT]...: writes $BM_WORK/NAME, SIZE
@@ -76,16 +79,16 @@ PY
 # bm_wait_file FILE LINE...: waits until FILE holds exactly these lines, each
 # ended by a line feed.
 bm_wait_file() {
-  local file=$1 want end=$((SECONDS + BM_TIMEOUT))
+  local file=$1 want
   shift
   want=$(printf '%s\n' "$@"; printf x)
-  while [ $SECONDS -le $end ]; do
-    [ "$(cat "$file" 2>/dev/null; printf x)" = "$want" ] && return 0
-    sleep 0.1
-  done
+  bm_wait_until -t "$BM_TIMEOUT" "" bm_file_is "$file" "$want" && return 0
   echo "---- $file ----" >&2; cat -A "$file" >&2 || true
   bm_fail "$file does not hold: $*"
 }
+
+# bm_file_is FILE TEXT: whether FILE followed by an x reads TEXT.
+bm_file_is() { [ "$(cat "$1" 2>/dev/null; printf x)" = "$2" ]; }
 
 bm_cleanup() {
   bm_tmux kill-server >/dev/null 2>&1 || true
@@ -145,51 +148,39 @@ bm_fail() {
 
 # bm_wait_for TEXT [TIMEOUT]: waits until the pane shows TEXT (a fixed string).
 bm_wait_for() {
-  local text=$1 limit=${2:-$BM_TIMEOUT}
-  local end=$((SECONDS + limit))
-  while [ $SECONDS -le $end ]; do
-    bm_shows "$text" && return 0
-    sleep 0.1
-  done
-  bm_fail "timed out waiting for '$text'"
+  bm_wait_until -t "${2:-$BM_TIMEOUT}" "" bm_shows "$1" || bm_fail "timed out waiting for '$1'"
 }
 
 # bm_wait_output TEXT [TIMEOUT]: waits until TEXT is anywhere in what the
 # pane has shown, scrolled-off history included: for what the program wrote
 # after it gave the screen back (tmux may scroll it away when the pane dies).
 bm_wait_output() {
-  local text=$1 limit=${2:-$BM_TIMEOUT}
-  local end=$((SECONDS + limit)) all
-  while [ $SECONDS -le $end ]; do
-    all=$(bm_tmux capture-pane -p -S - -t "$BM_TARGET") || all=""
-    grep -qF -- "$text" <<<"$all" && return 0
-    sleep 0.1
-  done
-  bm_fail "timed out waiting for '$text' in the output"
+  bm_wait_until -t "${2:-$BM_TIMEOUT}" "" bm_output_has "$1" || bm_fail "timed out waiting for '$1' in the output"
+}
+
+# bm_output_has TEXT: whether the pane has shown TEXT, history included.
+bm_output_has() {
+  local all
+  all=$(bm_tmux capture-pane -p -S - -t "$BM_TARGET") || return 1
+  grep -qF -- "$1" <<<"$all"
 }
 
 # bm_wait_gone TEXT [TIMEOUT]: waits until the pane no longer shows TEXT.
 bm_wait_gone() {
-  local text=$1 limit=${2:-$BM_TIMEOUT}
-  local end=$((SECONDS + limit))
-  while [ $SECONDS -le $end ]; do
-    bm_shows "$text" || return 0
-    sleep 0.1
-  done
-  bm_fail "timed out waiting for '$text' to disappear"
+  bm_wait_until -t "${2:-$BM_TIMEOUT}" "" bm_not_shown "$1" || bm_fail "timed out waiting for '$1' to disappear"
 }
+
+bm_not_shown() { ! bm_shows "$1"; }
 
 # bm_wait_count TEXT N [TIMEOUT]: waits until exactly N pane lines contain TEXT.
 bm_wait_count() {
-  local text=$1 want=$2 limit=${3:-$BM_TIMEOUT}
-  local end=$((SECONDS + limit)) have
-  while [ $SECONDS -le $end ]; do
-    have=$(bm_screen | grep -cF -- "$text" || true)  # grep -c reads all of it
-    [ "$have" = "$want" ] && return 0
-    sleep 0.1
-  done
-  bm_fail "expected $want lines with '$text', saw $have"
+  bm_wait_until -t "${3:-$BM_TIMEOUT}" "" bm_count_is "$1" "$2" ||
+    bm_fail "expected $2 lines with '$1', saw $(bm_lines_with "$1")"
 }
+
+# bm_lines_with TEXT: how many pane lines contain TEXT.
+bm_lines_with() { bm_screen | grep -cF -- "$1" || true; }  # grep -c reads all of it
+bm_count_is() { [ "$(bm_lines_with "$1")" = "$2" ]; }
 
 # bm_row N: the text of pane row N (1-based).
 bm_row() { bm_screen | sed -n "${1}p"; }
@@ -217,26 +208,23 @@ bm_is_active() {
 # bm_wait_cells ROW FROM TO TEXT [TIMEOUT]: waits until columns FROM..TO of
 # pane row ROW read TEXT.
 bm_wait_cells() {
-  local row=$1 from=$2 to=$3 text=$4 limit=${5:-$BM_TIMEOUT}
-  local end=$((SECONDS + limit))
-  while [ $SECONDS -le $end ]; do
-    [ "$(bm_cells "$row" "$from" "$to")" = "$text" ] && return 0
-    sleep 0.1
-  done
-  bm_fail "row $row, columns $from..$to: expected '$text', saw '$(bm_cells "$row" "$from" "$to")'"
+  local row=$1 from=$2 to=$3 text=$4
+  bm_wait_until -t "${5:-$BM_TIMEOUT}" "" bm_cells_are "$row" "$from" "$to" "$text" ||
+    bm_fail "row $row, columns $from..$to: expected '$text', saw '$(bm_cells "$row" "$from" "$to")'"
 }
+
+bm_cells_are() { [ "$(bm_cells "$1" "$2" "$3")" = "$4" ]; }
 
 # bm_wait_row ROW TEXT [TIMEOUT]: waits until pane row ROW holds TEXT. A window
 # opens with an animation, so its title row may follow its frame.
 bm_wait_row() {
-  local row=$1 text=$2 limit=${3:-$BM_TIMEOUT} line
-  local end=$((SECONDS + limit))
-  while [ $SECONDS -le $end ]; do
-    line=$(bm_row "$row") || true
-    [[ "$line" == *"$text"* ]] && return 0
-    sleep 0.1
-  done
-  bm_fail "row $row lacks '$text'"
+  bm_wait_until -t "${3:-$BM_TIMEOUT}" "" bm_row_has "$1" "$2" || bm_fail "row $1 lacks '$2'"
+}
+
+bm_row_has() {
+  local line
+  line=$(bm_row "$1") || true
+  [[ "$line" == *"$2"* ]]
 }
 
 # bm_wait_active TITLE [TIMEOUT]: waits until the window with that title is
@@ -244,13 +232,8 @@ bm_wait_row() {
 # reach the old focus, so wait for this before typing into a newly selected
 # window.
 bm_wait_active() {
-  local title=$1 limit=${2:-$BM_TIMEOUT}
-  local end=$((SECONDS + limit))
-  while [ $SECONDS -le $end ]; do
-    bm_is_active "$title" && return 0
-    sleep 0.1
-  done
-  bm_fail "timed out waiting for '$title' to be the active window"
+  bm_wait_until -t "${2:-$BM_TIMEOUT}" "" bm_is_active "$1" ||
+    bm_fail "timed out waiting for '$1' to be the active window"
 }
 
 # bm_window_menu TITLE KEY...: chooses an entry of the Window menu by KEY...
@@ -267,14 +250,25 @@ bm_window_menu() {
   bm_wait_active "$title"
 }
 
-# bm_wait_until DESCRIPTION COMMAND...: waits until COMMAND succeeds; for
-# what the program does besides drawing, such as writing a file, which may
-# come after the screen changed.
+# bm_wait_until [-t SECONDS] DESCRIPTION COMMAND...: waits until COMMAND
+# succeeds (at most BM_TIMEOUT seconds, or SECONDS), polling every tenth of
+# a second; on a timeout it fails the test, or with an empty DESCRIPTION
+# returns 1 so that the caller says what it saw. Every wait of this file is
+# one; tests use it for what the program does besides drawing, such as
+# writing a file, which may come after the screen changed.
 bm_wait_until() {
-  local what=$1 end=$((SECONDS + BM_TIMEOUT))
+  local limit=$BM_TIMEOUT
+  if [ "$1" = -t ]; then
+    limit=$2
+    shift 2
+  fi
+  local what=$1 end=$((SECONDS + limit))
   shift
   until "$@"; do
-    [ $SECONDS -le $end ] || bm_fail "timed out waiting until $what"
+    if [ $SECONDS -gt $end ]; then
+      [ -n "$what" ] || return 1
+      bm_fail "timed out waiting until $what"
+    fi
     sleep 0.1
   done
 }
@@ -283,14 +277,13 @@ bm_wait_until() {
 # lower-case hex digits each, no blanks) at OFFSET. A window's closing can
 # reach the screen before the program goes on to write the file.
 bm_wait_bytes() {
-  local file=$1 offset=$2 want=$3 have end=$((SECONDS + BM_TIMEOUT))
-  while :; do
-    have=$(od -An -tx1 -j "$offset" -N $((${#want} / 2)) "$file" 2>/dev/null | tr -d ' \n') || have=""
-    [ "$have" = "$want" ] && return 0
-    [ $SECONDS -le $end ] || bm_fail "$file holds '$have' at offset $offset, expected $want"
-    sleep 0.1
-  done
+  bm_wait_until "" bm_bytes_are "$1" "$2" "$3" ||
+    bm_fail "$1 holds '$(bm_bytes_at "$1" "$2" $((${#3} / 2)))' at offset $2, expected $3"
 }
+
+# bm_bytes_at FILE OFFSET COUNT: the bytes as hex digits, no blanks.
+bm_bytes_at() { od -An -tx1 -j "$2" -N "$3" "$1" 2>/dev/null | tr -d ' \n' || true; }
+bm_bytes_are() { [ "$(bm_bytes_at "$1" "$2" $((${#3} / 2)))" = "$3" ]; }
 
 # bm_expect TEXT: the pane shows TEXT now (no waiting).
 bm_expect() { bm_shows "$1" || bm_fail "expected '$1' on the screen"; }
@@ -317,20 +310,10 @@ bm_click() {
 # bm_wait_exit [STATUS] [TIMEOUT]: waits for the program to end; with STATUS,
 # fails unless it ended with that exit status.
 bm_wait_exit() {
-  local want=${1:-} limit=${2:-$BM_TIMEOUT}
-  local end=$((SECONDS + limit))
-  while [ $SECONDS -le $end ]; do
-    if [ -s "$BM_DIR/exit" ]; then
-      local got
-      got=$(sed -n 's/^EXIT://p' "$BM_DIR/exit")
-      if [ -n "$want" ] && [ "$got" != "$want" ]; then
-        bm_fail "exit status $got, expected $want"
-      fi
-      return 0
-    fi
-    sleep 0.1
-  done
-  bm_fail "the program did not end"
+  local want=${1:-} got
+  bm_wait_until -t "${2:-$BM_TIMEOUT}" "" test -s "$BM_DIR/exit" || bm_fail "the program did not end"
+  got=$(bm_exit_status)
+  [ -z "$want" ] || [ "$got" = "$want" ] || bm_fail "exit status $got, expected $want"
 }
 
 # bm_exit_status: the status written by a finished run.

@@ -30,7 +30,7 @@ int changeWidth(const Interpreter& in) {
 void searchForChanges(Interpreter& in, const CommandArgs& args, HexFile& file, ChangeTest test) {
   if (!in.parseOptions(3)) return;
   const Options& o = in.options;
-  const int slot = in.lastNamedSlot;
+  const int slot = in.lastNamedSlot();
   test.width = changeWidth(in);
   test.motorola = o.optMotorola != 0;
 

@@ -28,6 +28,7 @@ const char* const backWords[] = {"back", nullptr};
 const char* const snapshotWords[] = {"snapshot", nullptr};
 const char* const diffWords[] = {"diff", nullptr};
 const char* const listWords[] = {"list", nullptr};
+const char* const swapWords[] = {"swap", nullptr};
 
 // None of the usage lines may hold a '%': they are logged as they are.
 const CommandEntry commandTable[] = {
@@ -57,6 +58,7 @@ const CommandEntry commandTable[] = {
      diffCommand},
     {listWords, " [N | all] (the first N offsets of the current list, 20 unless given, with the values there now)",
      listCommand},
+    {swapWords, " fileNo fileNo (the two slots change files; the windows take the new numbers)", swapCommand},
 };
 
 }  // namespace

@@ -24,5 +24,6 @@ void backCommand(Interpreter& in, const CommandArgs& args);
 void snapshotCommand(Interpreter& in, const CommandArgs& args);
 void diffCommand(Interpreter& in, const CommandArgs& args);
 void listCommand(Interpreter& in, const CommandArgs& args);
+void swapCommand(Interpreter& in, const CommandArgs& args);
 
 }  // namespace brenmarrow

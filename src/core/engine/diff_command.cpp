@@ -87,12 +87,12 @@ void listChangedOffsets(Interpreter& in, const XStr& newerSlotWord, int64_t newe
 void diffCommand(Interpreter& in, const CommandArgs& args) {
   HexFile* first = in.slotFile(args.a[1]);
   if (!first) return;
-  const int firstSlot = in.lastNamedSlot;
+  const int firstSlot = in.lastNamedSlot();
   const bool twoFiles = !args.a[2].empty() && args.a[2] != "all";
   const bool all = args.a[2] == "all" || args.a[3] == "all";
   HexFile* second = twoFiles ? in.slotFile(args.a[2]) : nullptr;
   if (twoFiles && !second) return;
-  const int secondSlot = twoFiles ? in.lastNamedSlot : firstSlot;
+  const int secondSlot = twoFiles ? in.lastNamedSlot() : firstSlot;
 
   FollowSource source;  // one file: against its snapshot
   MappedFile olderFile(*first);

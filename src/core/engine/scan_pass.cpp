@@ -1,5 +1,6 @@
 #include "core/engine/scan_pass.h"
 
+#include "core/file_slots.h"
 #include "core/frontend.h"
 #include "core/hex_file.h"
 #include "core/interpreter.h"
@@ -51,6 +52,7 @@ ScanPass::ScanPass(Interpreter& interpreter, const XStr& slotWord, int width, in
   info.width = width;
   info.motorola = in.options.optMotorola != 0;
   info.fileLength = fileLength;
+  in.offsets.scanning(in.frontend.slots().shared(info.slot));
   if (in.options.optAnd)
     in.offsets.startAnd(info);
   else

@@ -323,7 +323,7 @@ namespace {
 // common, which the log says): the pass then narrows at the same offsets.
 bool narrowFollowingMovedData(Interpreter& in, ScanPass& pass, HexFile& file, const DataValue& v, int64_t end) {
   FollowSource source;
-  const int slot = in.lastNamedSlot;
+  const int slot = in.lastNamedSlot();
   switch (source.open(pass.previousSnapshot(), file, slot)) {
     case FollowSource::NoSnapshot:
       return false;

@@ -20,7 +20,7 @@ void snapshotCommand(Interpreter& in, const CommandArgs& args) {
   }
   HexFile* file = in.slotFile(slotWord);
   if (!file) return;
-  const int slot = in.lastNamedSlot;
+  const int slot = in.lastNamedSlot();
   if (file->fileLen > int64_t(in.settings.snapshotLimitMiB) << 20) {
     in.logf(lngStr(txt::snapshotTooLarge), slot, static_cast<long>(file->fileLen),
             static_cast<long>(in.settings.snapshotLimitMiB));

@@ -30,7 +30,7 @@ int slotHolding(Interpreter& in, const XStr& path) {
 // one holding the file of the last put of the run; 0 when none tells.
 int defaultSlot(Interpreter& in) {
   if (const int current = in.frontend.currentSlot()) return current;
-  if (in.lastNamedSlot != 0 && in.frontend.fileOf(in.lastNamedSlot)) return in.lastNamedSlot;
+  if (in.lastNamedSlot() != 0 && in.frontend.fileOf(in.lastNamedSlot())) return in.lastNamedSlot();
   int only = 0;
   int held = 0;
   for (int slot = firstSlot; slot <= lastSlot; ++slot)

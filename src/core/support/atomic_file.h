@@ -50,7 +50,6 @@ class AtomicFile {
   // Why the last step failed, e.g. "No space left on device".
   const XStr& error() const { return why; }
   const XStr& target() const { return path; }
-  const XStr& temporaryPath() const { return tempPath; }
 
  private:
   void fail(int err);

@@ -1,7 +1,9 @@
 // Names of the language file's texts. lang/english.lng numbers its texts by
-// line, so a name here is a line of that file: a text added to the file
-// takes the number of the line it fills, and its name goes in the matching
-// block below.
+// counting the lines that are not comments (a comment starts with "//"):
+// the first such line, the file's heading, is text 0, and an empty line is
+// a text too. A new text fills an empty line of its area's block in the
+// file (no line is ever inserted or deleted, so no other number moves), and
+// its name goes under the matching block heading below.
 #pragma once
 
 namespace brenmarrow {
@@ -280,6 +282,14 @@ constexpr int offsetsKeptNear = 650;
 // 670 to 699: program information, packaging, colours
 
 // 700 to 719: slots and seams
+constexpr int notOpened = 700;
+constexpr int reasonMissing = 701;
+constexpr int reasonFolder = 702;
+constexpr int reasonNotRegular = 703;
+constexpr int reasonNoAccess = 704;
+constexpr int reasonTooLarge = 705;
+constexpr int cannotReadAgain = 706;
+constexpr int slotsSwapped = 707;
 
 }  // namespace txt
 }  // namespace brenmarrow

@@ -121,7 +121,7 @@ TEST_F(DriftCommandTest, FindsAValueThatMovedBetweenTwoSaves) {
   // Nothing kept: the list stays, and the narrowing with drift follows at once.
   run("search 1 123420 and");
   EXPECT_EQ(records(), (Offsets{300}));
-  std::vector<std::string> logged = run("search 1 123420 and drift=100");
+  std::vector<std::string> logged = run("search 1 123420 and drift=100 nofollow");
   EXPECT_EQ(records(), (Offsets{400}));
   EXPECT_EQ(test::listRecords(previousList()), (Offsets{300}));
   EXPECT_NE(std::find(logged.begin(), logged.end(),
@@ -130,11 +130,11 @@ TEST_F(DriftCommandTest, FindsAValueThatMovedBetweenTwoSaves) {
   EXPECT_EQ(logged.back(), XStr::format(lngStr(txt::offsetsKeptNear), 1L, 1L, 1L).c_str());
   // Several places near one previous offset are counted as what they are.
   test::writeFile(currentList(), test::recordBytes({300, 700}));
-  logged = run("search 1 123420 and drift=600");
+  logged = run("search 1 123420 and drift=600 nofollow");
   EXPECT_EQ(records(), (Offsets{400, 900}));
   EXPECT_EQ(logged.back(), XStr::format(lngStr(txt::offsetsKeptNear), 2L, 2L, 2L).c_str());
   test::writeFile(currentList(), test::recordBytes({300, 5000}));
-  logged = run("search 1 123420 and drift=600");
+  logged = run("search 1 123420 and drift=600 nofollow");
   EXPECT_EQ(logged.back(), XStr::format(lngStr(txt::offsetsKeptNear), 2L, 1L, 2L).c_str());
   test::writeFile(currentList(), test::recordBytes({300}));
   run("search 1 123420 and drift=99");

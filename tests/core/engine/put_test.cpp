@@ -188,10 +188,10 @@ TEST_F(PutCommandTest, TheQuestionNamesFileOffsetAndBytes) {
   EXPECT_EQ(test::readFile(save), std::string("\x05\xe2\x01\x00....", 8));
 }
 
-TEST_F(PutCommandTest, AFileThatIsNotOpenIsReported) {
-  frontend.openInto(2, dir.path);  // a directory: not open for writing
+TEST_F(PutCommandTest, AFolderTakesNoSlotSoAPutFindsNone) {
+  frontend.openInto(2, dir.path);  // a directory: never opened
   Lines lines = run("put 2 0 5");
-  EXPECT_EQ(lines.back(), textf(txt::putNotOpen, 2));
+  EXPECT_EQ(lines.back(), textf(txt::slotHoldsNoFile, 2, XStr("2")));
 }
 
 TEST_F(PutCommandTest, APutGoesIntoTheFileNowOnDiskNeverIntoAReplacedOne) {
@@ -296,12 +296,12 @@ TEST_F(PutCommandTest, AGzipSaveThatCannotBeReplacedKeepsItsBytesEverywhere) {
 
 TEST_F(PutCommandTest, UndoWithoutAFileTakesTheOnlyOneOrTheLastPutsOrAsks) {
   run("put 1 0 0x41");
-  interpreter->lastNamedSlot = 0;
+  interpreter->forgetLastNamed();
   run("undo");  // the only slot that holds a file
   EXPECT_EQ(test::readFile(save), std::string(8, '.'));
   openSave(2, "two");
   run("put 1 0 0x42");
-  interpreter->lastNamedSlot = 0;
+  interpreter->forgetLastNamed();
   run("undo");  // two files: the one of the last put
   EXPECT_EQ(test::readFile(save), std::string(8, '.'));
 }
