@@ -42,6 +42,9 @@ class Frontend {
   virtual void message(const XStr& text, const XStr& title, int flags) = 0;
   // A yes/no question; true only for yes.
   virtual bool confirm(const XStr& question) = 0;
+  // Every question is answered yes without anyone reading it (a batch run
+  // with -y): a put that needs a person's judgement then asks for force.
+  virtual bool answersYesUnasked() const { return false; }
 
   // Opens a file into a slot: slot 0 means the next free one, an empty name
   // asks the user for one. Reports every outcome itself.

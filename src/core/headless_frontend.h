@@ -23,6 +23,7 @@ class HeadlessFrontend : public Frontend {
   // window shows).
   void message(const XStr& text, const XStr& title, int flags) override;
   bool confirm(const XStr& question) override;
+  bool answersYesUnasked() const override { return yes; }
 
   void openFile(const XStr& name, int slot) override;
   FileSlots& slots() override { return fileSlots; }

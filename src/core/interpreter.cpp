@@ -121,6 +121,7 @@ const OptionWord optionWords[] = {
     {"and", false},      {"&", false},        {"motorola", false}, {"intelOutside", false},
     {"step", true},      {"alignment", true}, {"dataSize", true},  {"size", true},
     {"start", true},     {"stop", true},      {"drift", true},     {"nofollow", false}, {"raw", false},
+    {"force", false},
 };
 
 bool isOptionWord(const XStr& word) {
@@ -179,9 +180,11 @@ bool Interpreter::parseOptions(int first) {
   o.optMotorola = 0;
   if (!knownOptionsOnly(first)) return false;
   o.optRaw = 0;
+  o.optForce = 0;
   if (hasFlag("&", first) || hasFlag("and", first)) o.optAnd = 1;
   if (hasFlag("motorola", first) || hasFlag("intelOutside", first)) o.optMotorola = 1;
   if (hasFlag("raw", first)) o.optRaw = 1;
+  if (hasFlag("force", first)) o.optForce = 1;
 
   XStr step = optionValue("alignment", first, "");
   if (step.empty()) step = optionValue("step", first, "1");

@@ -21,6 +21,7 @@ struct Options {
   int16_t optAnd = 0;
   int16_t optMotorola = 0;
   int16_t optRaw = 0;  // put: write into a file that looks compressed but was opened raw
+  int16_t optForce = 0;  // put: write at a stale offset though no one was asked
   int16_t optStep = 1;
   int16_t optDataSize = 0;
   int32_t optStart = 0;

@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/support/atomic_file.h"
 
@@ -73,6 +74,40 @@ bool inRange(const std::map<std::string, std::string>& fields, InfoFieldProblem*
   return true;
 }
 
+// The value a search looked for, as hex digits, two a byte.
+std::string hexText(const std::vector<uint8_t>& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string text;
+  for (uint8_t b : bytes) {
+    text += digits[b >> 4];
+    text += digits[b & 15];
+  }
+  return text;
+}
+
+int hexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The value field holds width bytes as hex digits; lists written before it
+// was kept have none, and a put then checks only the file's length.
+bool readValueField(const std::map<std::string, std::string>& fields, int width, std::vector<uint8_t>& value) {
+  value.clear();
+  auto it = fields.find("value");
+  if (it == fields.end()) return true;
+  const std::string& text = it->second;
+  if (width <= 0 || text.size() != 2 * static_cast<size_t>(width)) return false;
+  for (size_t i = 0; i < text.size(); i += 2) {
+    const int high = hexDigitValue(text[i]), low = hexDigitValue(text[i + 1]);
+    if (high < 0 || low < 0) return false;
+    value.push_back(static_cast<uint8_t>(high << 4 | low));
+  }
+  return true;
+}
+
 }  // namespace
 
 bool identityOfPath(const XStr& path, ListIdentity& id) {
@@ -94,6 +129,7 @@ XStr listInfoText(const ListInfoRecord& r) {
   s << "slot=" << r.info.slot << "\nkind=" << valueClassName(r.info.kind) << "\nwidth=" << r.info.width << "\nmotorola=" << (r.info.motorola ? 1 : 0)
     << "\nfileLength=" << r.info.fileLength << "\nlistDevice=" << r.list.device << "\nlistInode=" << r.list.inode
     << "\nlistBytes=" << r.list.bytes << "\n";
+  if (!r.info.value.empty()) s << "value=" << hexText(r.info.value) << "\n";
   if (!r.followUp.empty()) s << "followUp=" << r.followUp.c_str() << "\n";
   return XStr(s.str().c_str());
 }
@@ -118,6 +154,7 @@ bool parseListInfo(const XStr& text, ListInfoRecord& r, InfoFieldProblem* proble
   auto kind = fields.find("kind");
   r.info.kind = ValueClass::integer;
   if (kind != fields.end() && !valueClassNamed(kind->second.c_str(), r.info.kind)) return false;
+  if (!readValueField(fields, r.info.width, r.info.value)) return false;
   r.info.motorola = motorola != 0;
   r.info.fileLength = fileLength;
   r.list.device = static_cast<uint64_t>(device);

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/candidate_run.h"
 #include "core/support/xstr.h"
@@ -26,13 +27,16 @@ class HexFile;
 
 // What a list was made from, kept beside the list so that it outlives the
 // run: the slot searched, the kind, width and byte order of the values, and
-// the file's length at the pass (-1 when unknown).
+// the file's length at the pass (-1 when unknown), and the bytes a search
+// looked for (none for a comparison, which has no single value): a put at
+// one of the offsets later tells whether they still hold them.
 struct ListInfo {
   int slot = 0;
   int width = 0;
   bool motorola = false;
   int64_t fileLength = -1;
   ValueClass kind = ValueClass::integer;
+  std::vector<uint8_t> value;
 };
 
 // What shows the current list (the offset viewer): detached while a pass

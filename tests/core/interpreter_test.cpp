@@ -112,7 +112,7 @@ TEST_F(InterpreterTest, ParseOptionsSetsMembersOrStopsEarly) {
       {"search 1 5 step=40000", false, 1, 0, 0, 0, "Bad step \"40000\": it must be a number from 1 to 32767."},
       {"search 1 5 motorolla", false, 1, 0, 0, 0,
        "Unknown option \"motorolla\". The options are: and, &, motorola, intelOutside, step=, alignment=, "
-       "dataSize=, size=, start=, stop=, drift=, nofollow, raw."},
+       "dataSize=, size=, start=, stop=, drift=, nofollow, raw, force."},
       {"search 1 5 dataSzie=4", false, 1, 0, 0, 0, nullptr},
       {"search 1 5 start5", false, 1, 0, 0, 0, nullptr},
       {"search 1 5 dataSize=4x", false, 1, 0, 0, 0, "Bad data size."},

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
@@ -18,6 +19,7 @@ TEST(ListInfoFile, TextRoundTrip) {
   r.info = ListInfo{9, 8, true, 5000000000, ValueClass::floating};
   r.list = ListIdentity{12, 34, 56};
   r.followUp = "narrowed";
+  r.info.value = {0x00, 0x01, 0x7f, 0x80, 0xab, 0xcd, 0xef, 0xff};
   ListInfoRecord back;
   ASSERT_TRUE(parseListInfo(listInfoText(r), back));
   EXPECT_EQ(back.info.slot, 9);
@@ -27,6 +29,31 @@ TEST(ListInfoFile, TextRoundTrip) {
   EXPECT_EQ(back.info.kind, ValueClass::floating);
   EXPECT_EQ(back.list, r.list);
   EXPECT_EQ(std::string(back.followUp.c_str()), "narrowed");
+  EXPECT_EQ(back.info.value, r.info.value);
+}
+
+TEST(ListInfoFile, TheValueIsWidthBytesOfHexOrAbsent) {
+  const std::string fields = "slot=1\nwidth=2\nmotorola=0\nfileLength=10\nlistDevice=1\nlistInode=2\nlistBytes=3\n";
+  const struct {
+    const char* value;  // the value line, or null for none
+    bool taken;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {nullptr, true, {}},           // written before the value was kept
+      {"value=fe06", true, {0xfe, 0x06}},
+      {"value=FE06", true, {0xfe, 0x06}},
+      {"value=fe", false, {}},        // not the list's width
+      {"value=fe0612", false, {}},
+      {"value=fg06", false, {}},
+      {"value=", false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value ? c.value : "none");
+    ListInfoRecord r;
+    const std::string text = fields + (c.value ? std::string(c.value) + "\n" : "");
+    EXPECT_EQ(parseListInfo(text.c_str(), r), c.taken);
+    if (c.taken) EXPECT_EQ(r.info.value, c.bytes);
+  }
 }
 
 TEST(ListInfoFile, IncompleteOrForeignTextIsNoInfo) {

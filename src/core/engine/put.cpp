@@ -9,6 +9,7 @@
 #include "core/engine/commands.h"
 #include "core/engine/data_word.h"
 #include "core/engine/put_width.h"
+#include "core/engine/stale_offset.h"
 #include "core/file_slots.h"
 #include "core/frontend.h"
 #include "core/hex_file.h"
@@ -178,10 +179,19 @@ void putCommand(Interpreter& in, const CommandArgs& args) {
   readFully(f->descriptor(), before.data(), v.length(), off);
   const std::vector<XStr> numbers = numberLines(*f, off, v, before.data(), highByteFirst, fewest);
   for (const XStr& line : numbers) in.log(line);
+  const std::vector<XStr> stale = staleOffsetLines(in.offsets, slot, *f, off);
+  for (const XStr& line : stale) in.log(line);
+  // A stale offset needs someone's judgement: when every question is
+  // answered yes unread, only force writes there.
+  if (!stale.empty() && in.frontend.answersYesUnasked() && !in.options.optForce) {
+    in.log(lngStr(txt::staleOffsetRefused));
+    return;
+  }
   if (in.settings.confirmPut) {
     XStr question = XStr::format(lngStr(txt::putQuestion), f->fileName, static_cast<long>(off), static_cast<long>(off),
                                  hexBytes(before.data(), v.length()), hexBytes(v.bytes.data(), v.length()));
     for (const XStr& line : numbers) question += XStr("\n") + line;
+    for (const XStr& line : stale) question += XStr("\n") + line;
     if (!in.frontend.confirm(question)) {
       in.log(lngStr(txt::answeredNo));
       return;

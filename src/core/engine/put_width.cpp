@@ -79,6 +79,20 @@ int foundWidthAt(OffsetRecorder& offsets, const RunFindings& findings, int slot,
   return findings.widthAt(fileName, offset);
 }
 
+bool listHoldingOffset(OffsetRecorder& offsets, int slot, int32_t offset, ListInfo& info) {
+  const ListInfo& current = offsets.listInfo();
+  if (current.slot == slot && currentListHolds(offsets, offset)) {
+    info = current;
+    return true;
+  }
+  const ListInfo previous = offsets.previousListInfo();
+  if (previous.slot == slot && listFileHolds(offsets.previousPath(), offset)) {
+    info = previous;
+    return true;
+  }
+  return false;
+}
+
 int fewestBytesFor(int64_t number) {
   int fewest = 0;
   for (int i = 0; i < valueKindCount(); ++i) {

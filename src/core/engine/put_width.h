@@ -14,6 +14,7 @@
 namespace brenmarrow {
 
 class OffsetRecorder;
+struct ListInfo;
 
 // The offsets that the integer passes of this run found, per file, so that
 // a put still knows a width after later passes replaced the lists.
@@ -42,6 +43,10 @@ class RunFindings {
 // run on fileName, found a value of at offset; 0 when none did.
 int foundWidthAt(OffsetRecorder& offsets, const RunFindings& findings, int slot, const XStr& fileName,
                  int32_t offset);
+
+// The current list, else the previous one, made on slot (of any kind) when
+// it holds offset: info is then what that list was made from.
+bool listHoldingOffset(OffsetRecorder& offsets, int slot, int32_t offset, ListInfo& info);
 
 // The fewest bytes of an integer row of the value kinds table that hold
 // number as signed or unsigned; 0 when none does.

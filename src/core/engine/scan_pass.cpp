@@ -38,7 +38,8 @@ bool RecorderSink::sliceDone(int64_t done, int64_t total) {
 
 void RecorderSink::keptNear(int64_t previousOffsets) { recorder.noteKeptNear(previousOffsets); }
 
-ScanPass::ScanPass(Interpreter& interpreter, const XStr& slotWord, int width, int64_t fileLength, ValueClass kind)
+ScanPass::ScanPass(Interpreter& interpreter, const XStr& slotWord, int width, int64_t fileLength, ValueClass kind,
+                   const std::vector<uint8_t>& value)
     : in(interpreter),
       recorderSink(interpreter.offsets, interpreter.frontend),
       snapshots(interpreter.offsets.currentPath()),
@@ -52,6 +53,7 @@ ScanPass::ScanPass(Interpreter& interpreter, const XStr& slotWord, int width, in
   info.width = width;
   info.motorola = in.options.optMotorola != 0;
   info.fileLength = fileLength;
+  info.value = value;
   in.offsets.scanning(in.frontend.slots().shared(info.slot));
   if (in.options.optAnd)
     in.offsets.startAnd(info);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/engine/offset_sink.h"
 #include "core/snapshot_store.h"
@@ -46,9 +47,11 @@ class ScanPass {
  public:
   // Opens a narrowing pass ("and") or a new list, as the parsed options
   // say, over values of width bytes in the file of slotWord; the list keeps
-  // what it was made from, so a put at one of its offsets writes that width.
+  // what it was made from, so a put at one of its offsets writes that width
+  // and can tell when the bytes there no longer hold the value searched for
+  // (value: none for a pass without a single value, such as a comparison).
   ScanPass(Interpreter& in, const XStr& slotWord, int width, int64_t fileLength,
-           ValueClass kind = ValueClass::integer);
+           ValueClass kind = ValueClass::integer, const std::vector<uint8_t>& value = {});
   ScanPass(const ScanPass&) = delete;
   ScanPass& operator=(const ScanPass&) = delete;
 

@@ -366,7 +366,8 @@ void searchCommand(Interpreter& in, const CommandArgs& args) {
   if (o.optDataSize == 0) hintNarrowerWidth(in, args.a[2], v);
   if (o.optDrift != 0 && !o.optAnd) in.log(lngStr(txt::driftNeedsAnd));
 
-  ScanPass pass(in, args.a[1], v.length(), f->fileLen, v.isNumber ? ValueClass::integer : ValueClass::text);
+  ScanPass pass(in, args.a[1], v.length(), f->fileLen, v.isNumber ? ValueClass::integer : ValueClass::text,
+                v.bytes);
   // Exclusive end: the last offset at which the value still fits is examined.
   int64_t fullEnd = static_cast<int64_t>(f->fileLen) - v.length() + 1;
   int64_t end = fullEnd;

@@ -243,6 +243,9 @@ constexpr int outsideTheFile = 467;
 constexpr int lineHoldsNul = 468;
 constexpr int listSlotEmpty = 469;
 constexpr int listInfoOutOfRange = 470;
+constexpr int staleOffsetValue = 480;
+constexpr int staleFileLength = 481;
+constexpr int staleOffsetRefused = 482;
 
 // 500 to 549: value kinds: 8-byte, floats, ranges, texts, hints
 constexpr int dataSizeChoicesHint = 500;
