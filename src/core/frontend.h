@@ -10,6 +10,7 @@
 
 namespace brenmarrow {
 
+struct DiffView;
 class FileSlots;
 class HexFile;
 
@@ -56,6 +57,9 @@ class Frontend {
   // Every window showing file shows its bytes anew (after a put, or when
   // the file changed on disk).
   virtual void redrawFile(const HexFile& file) = 0;
+  // Shows what changed between two versions side by side, where the
+  // frontend has a screen for it; the view is valid during the call only.
+  virtual void showDiff(const DiffView&) {}
 
   virtual void showWindow(Window window) = 0;
   virtual uint16_t screenMode() = 0;
