@@ -9,6 +9,7 @@
 #include "core/support/texts.h"
 #include "ui/cmd_dialog.h"
 #include "ui/compare_dialog.h"
+#include "ui/diff_window.h"
 #include "ui/console.h"
 #include "ui/desktop.h"
 #include "ui/display_text.h"
@@ -221,6 +222,10 @@ int TMainApp::currentSlot() { return files ? files->currentWin : 0; }
 
 void TMainApp::redrawFile(const HexFile& file) {
   if (files) files->redrawFile(file);
+}
+
+void TMainApp::showDiff(const DiffView& view) {
+  if (files) showDiffWindow(diffWindow, view, desk, *files);
 }
 
 void TMainApp::showWindow(Window window) {
