@@ -39,6 +39,10 @@ struct SearchRecord {
   // How far a narrowing pass looks around each earlier offset; empty
   // leaves the option out of the line.
   char drift[offsetFieldSize] = "";
+  // 0 searches for the typed value; 1..4 for a change of the value since
+  // the snapshot (changeWordChoice), the typed value, when there is one,
+  // being the amount of an increase or decrease.
+  uint16_t change = 0;
 };
 
 struct PutRecord {
@@ -87,6 +91,11 @@ void setSlotField(char (&field)[N], int slot) {
 
 // "dataSize=1 ", "dataSize=2 ", "dataSize=4 " for index 1..3, else "".
 const char* dataSizeWord(int index);
+
+// The change words the search dialog offers, for change index 1..4; null
+// for any other index.
+constexpr int changeChoices = 5;
+const char* changeWordChoice(int index);
 
 XStr composeSearch(const SearchRecord& r);
 XStr composePut(const PutRecord& r);
