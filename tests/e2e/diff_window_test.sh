@@ -3,6 +3,7 @@
 # their first difference (two bytes changed at 0x100), n and the Next button
 # move to the second (16 bytes inserted at 0x800), p back to the first, and
 # Enter scrolls the file windows to it, with the newer file's window in front.
+# It follows the terminal's size.
 . "$(dirname "$0")/lib.sh"
 bm_setup
 python3 - "$BM_WORK" <<'PY'
@@ -46,6 +47,16 @@ bm_wait_active "2 b.bin"
 # Its rows hold 7 bytes: 0x100 is the fifth of the row at 0xfc.
 changed_row_shown() { bm_screen | grep -E '000000fc: ([0-9a-f]{2} ){4}aa bb' > /dev/null; }
 bm_wait_until "the file window shows the changed bytes" changed_row_shown
+
+# A shorter terminal moves and shrinks the window onto the screen: its
+# position line and its buttons stay in sight, and it comes back whole.
+bm_tmux resize-window -t bm -x 80 -y 24
+bm_wait_row 24 "Alt-X Exit"
+bm_wait_for "Difference 1 of 2: 0x100 -> 0x100"
+bm_wait_for "Previous"
+bm_tmux resize-window -t bm -x 80 -y 50
+bm_wait_row 50 "Alt-X Exit"
+bm_wait_for "Difference 1 of 2: 0x100 -> 0x100"
 
 bm_keys M-x
 bm_wait_exit 0
