@@ -27,6 +27,16 @@ bm_wait_for "Difference 1 of 2: 0x100 -> 0x100"
 bm_wait_for "00000100: 11 22"
 bm_wait_for "00000100: aa bb"
 
+# A shorter terminal moves and shrinks the window (in front) onto the
+# screen, its position line and buttons in sight; it comes back whole.
+bm_tmux resize-window -t bm -x 80 -y 24
+bm_wait_row 24 "Alt-X Exit"
+bm_wait_for "Difference 1 of 2: 0x100 -> 0x100"
+bm_wait_for "Previous"
+bm_tmux resize-window -t bm -x 80 -y 50
+bm_wait_row 50 "Alt-X Exit"
+bm_wait_for "Difference 1 of 2: 0x100 -> 0x100"
+
 bm_type n
 bm_wait_for "Difference 2 of 2: 0x800 -> 0x800"
 bm_wait_for "00000800: 49 4e 53 45 52 54 45 44"  # the inserted "INSERTED", right side only
@@ -47,16 +57,6 @@ bm_wait_active "2 b.bin"
 # Its rows hold 7 bytes: 0x100 is the fifth of the row at 0xfc.
 changed_row_shown() { bm_screen | grep -E '000000fc: ([0-9a-f]{2} ){4}aa bb' > /dev/null; }
 bm_wait_until "the file window shows the changed bytes" changed_row_shown
-
-# A shorter terminal moves and shrinks the window onto the screen: its
-# position line and its buttons stay in sight, and it comes back whole.
-bm_tmux resize-window -t bm -x 80 -y 24
-bm_wait_row 24 "Alt-X Exit"
-bm_wait_for "Difference 1 of 2: 0x100 -> 0x100"
-bm_wait_for "Previous"
-bm_tmux resize-window -t bm -x 80 -y 50
-bm_wait_row 50 "Alt-X Exit"
-bm_wait_for "Difference 1 of 2: 0x100 -> 0x100"
 
 bm_keys M-x
 bm_wait_exit 0
