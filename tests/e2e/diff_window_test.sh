@@ -3,7 +3,7 @@
 # their first difference (two bytes changed at 0x100), n and the Next button
 # move to the second (16 bytes inserted at 0x800), p back to the first, and
 # Enter scrolls the file windows to it, with the newer file's window in front.
-# It follows the terminal's size.
+# It follows the terminal's size. Against a snapshot it shows that nothing changed.
 . "$(dirname "$0")/lib.sh"
 bm_setup
 python3 - "$BM_WORK" <<'PY'
@@ -57,6 +57,16 @@ bm_wait_active "2 b.bin"
 # Its rows hold 7 bytes: 0x100 is the fifth of the row at 0xfc.
 changed_row_shown() { bm_screen | grep -E '000000fc: ([0-9a-f]{2} ){4}aa bb' > /dev/null; }
 bm_wait_until "the file window shows the changed bytes" changed_row_shown
+
+# One file against its snapshot: the same window, retitled, with nothing to show.
+bm_window_menu "Command line" i
+bm_wait_active "Command line"
+bm_type 'snapshot 2'
+bm_keys Enter
+bm_type 'diff 2'
+bm_keys Enter
+bm_wait_for "Differences: snapshot of file 2 -> file 2"
+bm_wait_for "No differences."
 
 bm_keys M-x
 bm_wait_exit 0
