@@ -63,10 +63,29 @@ int otherOpenSlot(int first, const bool* open, int lastOpenSlot) {
   return first;
 }
 
+const char* changeWordChoice(int index) {
+  static const char* const words[changeChoices] = {nullptr, "changed", "unchanged", "increased", "decreased"};
+  return index > 0 && index < changeChoices ? words[index] : nullptr;
+}
+
+namespace {
+
+// The data word: the typed value, or the chosen change word. Only an
+// increase or decrease takes an amount; changed and unchanged leave the
+// typed value out, as their words take none.
+XStr searchDataWord(const SearchRecord& r) {
+  const char* word = changeWordChoice(r.change);
+  if (!word) return field(r.value);
+  const bool byAmount = r.change >= 3 && r.value[0] != '\0';
+  return byAmount ? XStr(word) + "=" + field(r.value) : XStr(word);
+}
+
+}  // namespace
+
 XStr composeSearch(const SearchRecord& r) {
   XStr line = "search ";
   line += field(r.file) + " ";
-  line += field(r.value) + " ";
+  line += searchDataWord(r) + " ";
   if (r.options & searchOptAnd) line += "and ";
   if (r.drift[0] != '\0') line += XStr("drift=") + field(r.drift) + " ";
   if (r.options & searchOptMotorola) line += "motorola ";

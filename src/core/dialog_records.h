@@ -37,6 +37,10 @@ struct SearchRecord {
   // How far a narrowing pass looks around each earlier offset; empty
   // leaves the option out of the line.
   char drift[offsetFieldSize] = "";
+  // 0 searches for the typed value; 1..4 for a change of the value since
+  // the snapshot (changeWordChoice), the typed value, when there is one,
+  // being the amount of an increase or decrease.
+  uint16_t change = 0;
 };
 
 struct PutRecord {
@@ -91,6 +95,11 @@ XStr dataSizeWord(int index);
 // first (counting on from 9 to 1), or first when no other is open. open
 // has one entry for each slot 0..lastOpenSlot; entry 0 is never a slot.
 int otherOpenSlot(int first, const bool* open, int lastOpenSlot);
+
+// The change words the search dialog offers, for change index 1..4; null
+// for any other index.
+constexpr int changeChoices = 5;
+const char* changeWordChoice(int index);
 
 XStr composeSearch(const SearchRecord& r);
 XStr composePut(const PutRecord& r);

@@ -10,6 +10,7 @@
 
 namespace brenmarrow {
 
+struct DiffView;
 class FileSlots;
 class HexFile;
 
@@ -62,6 +63,9 @@ class Frontend {
   // The files of the slots changed places: what shows a slot number shows
   // it anew.
   virtual void slotsRenumbered() {}
+  // Shows what changed between two versions side by side, where the
+  // frontend has a screen for it; the view is valid during the call only.
+  virtual void showDiff(const DiffView&) {}
 
   virtual void showWindow(Window window) = 0;
   virtual uint16_t screenMode() = 0;

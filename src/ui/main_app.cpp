@@ -10,6 +10,7 @@
 #include "core/support/texts.h"
 #include "ui/cmd_dialog.h"
 #include "ui/compare_dialog.h"
+#include "ui/diff_window.h"
 #include "ui/console.h"
 #include "ui/desktop.h"
 #include "ui/display_text.h"
@@ -233,6 +234,10 @@ void TMainApp::slotsRenumbered() {
 
 void TMainApp::redrawFile(const HexFile& file) {
   if (files) files->redrawFile(file);
+}
+
+void TMainApp::showDiff(const DiffView& view) {
+  if (files) showDiffWindow(diffWindow, view, desk, *files);
 }
 
 void TMainApp::showWindow(Window window) {

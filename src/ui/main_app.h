@@ -38,6 +38,7 @@ namespace brenmarrow {
 
 class FileWindowTable;
 class TConsole;
+class TDiffWindow;
 class TDesktop;
 class TGameViewer;
 class TMenuBar;
@@ -95,6 +96,7 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   int currentSlot() override;
   void redrawFile(const HexFile& file) override;
   void slotsRenumbered() override;
+  void showDiff(const DiffView& view) override;
   void showWindow(Window window) override;
   uint16_t screenMode() override { return mode; }
   void setScreenMode(uint16_t newMode) override;
@@ -130,6 +132,7 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   FileSlots fileSlots{*this};
   TOffsetViewer* offsets = nullptr;
   TGameViewer* games = nullptr;
+  TDiffWindow* diffWindow = nullptr;  // made by the first diff, owned by the desktop
   std::unique_ptr<TPassProgress> progress;  // once the desktop exists
   uint16_t mode = startMode;
   finalcut::FSize startSize{};

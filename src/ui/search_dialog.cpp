@@ -1,5 +1,7 @@
 #include "ui/search_dialog.h"
 
+#include <vector>
+
 #include "core/dialog_records.h"
 #include "core/support/out_str.h"
 #include "core/support/texts.h"
@@ -13,10 +15,17 @@ namespace {
 
 constexpr int offsetField = static_cast<int>(offsetFieldSize);
 
+// The typed value, then the change words as the command line spells them.
+std::vector<XStr> changeItems() {
+  std::vector<XStr> items{lngStr(txt::changeValueItem)};
+  for (int i = 1; i < changeChoices; ++i) items.emplace_back(changeWordChoice(i));
+  return items;
+}
+
 class TSearchDialog final : public TRecordDialog {
  public:
   explicit TSearchDialog(finalcut::FWidget* desktop)
-      : TRecordDialog{desktop, lngStr(txt::searchTitle), fromCorners(20, 6, 60, 22)} {
+      : TRecordDialog{desktop, lngStr(txt::searchTitle), fromCorners(20, 6, 76, 22)} {
     value = addLine(7, 1, 38, 2, 128);
     addLabel(1, 1, 6, 2, lngStr(txt::labelData), value);
     file = addLine(7, 3, 12, 4, 5);
@@ -32,6 +41,8 @@ class TSearchDialog final : public TRecordDialog {
     options = addCheckBoxes(2, 6, 21, 8, {lngStr(txt::optionAnd), lngStr(txt::optionMotorola)});
     addLabel(2, 5, 21, 6, lngStr(txt::labelOptions), options);
     dataSize = addDataSizeGroup(25, 5);
+    change = addRadioButtons(40, 2, 54, 2 + changeChoices, changeItems());
+    addLabel(40, 1, 54, 2, lngStr(txt::labelChange), change);
     addButtons(15, 28, 13, 10);
     value->setFocus();
   }
@@ -46,6 +57,7 @@ class TSearchDialog final : public TRecordDialog {
     showLine(drift, r.drift);
     options->setBits(r.options);
     dataSize->setIndex(r.dataSize);
+    change->setIndex(r.change);
   }
 
   void getData(void* data) const override {
@@ -58,6 +70,7 @@ class TSearchDialog final : public TRecordDialog {
     readLine(drift, r.drift, sizeof r.drift);
     r.options = options->bits();
     r.dataSize = dataSize->index();
+    r.change = change->index();
   }
 
  private:
@@ -69,6 +82,7 @@ class TSearchDialog final : public TRecordDialog {
   finalcut::FLineEdit* drift;
   TCluster* options;
   TCluster* dataSize;
+  TCluster* change;
 };
 
 }  // namespace

@@ -63,6 +63,33 @@ TEST(DialogRecords, SearchLines) {
          EXPECT_TRUE(setField(r.stop, "2147483647"));
        },
        "search 1 1 alignment=1 start=-2147483648 stop=2147483647 "},
+      {"a change word instead of the value",
+       [](SearchRecord& r) {
+         setField(r.value, "12");
+         r.change = 1;
+       },
+       "search 1 changed alignment=1 start=0 stop=0 "},
+      {"unchanged, narrowing",
+       [](SearchRecord& r) {
+         r.change = 2;
+         r.options = searchOptAnd;
+       },
+       "search 1 unchanged and alignment=1 start=0 stop=0 "},
+      {"increased by the typed amount, 2 bytes",
+       [](SearchRecord& r) {
+         setField(r.value, "5");
+         r.change = 3;
+         r.dataSize = 2;
+       },
+       "search 1 increased=5 dataSize=2 alignment=1 start=0 stop=0 "},
+      {"decreased by any amount", [](SearchRecord& r) { r.change = 4; },
+       "search 1 decreased alignment=1 start=0 stop=0 "},
+      {"a change index out of range searches for the value",
+       [](SearchRecord& r) {
+         setField(r.value, "7");
+         r.change = 9;
+       },
+       "search 1 7 alignment=1 start=0 stop=0 "},
   };
   for (const auto& c : cases) {
     SearchRecord r;

@@ -7,9 +7,11 @@
 
 #include "core/engine/commands.h"
 #include "core/engine/diff_regions.h"
+#include "core/engine/diff_view.h"
 #include "core/engine/follow_source.h"
 #include "core/engine/offset_sink.h"
 #include "core/engine/scan_pass.h"
+#include "core/frontend.h"
 #include "core/hex_file.h"
 #include "core/interpreter.h"
 #include "core/offset_recorder.h"
@@ -127,6 +129,7 @@ void diffCommand(Interpreter& in, const CommandArgs& args) {
     in.logf(lngStr(txt::diffMore), static_cast<long>(regions.size() - shown), slots);
   }
   listChangedOffsets(in, twoFiles ? args.a[2] : args.a[1], newer.length, *al);
+  in.frontend.showDiff(DiffView{twoFiles ? firstSlot : 0, secondSlot, older, newer, &al->pieces(), &regions});
 }
 
 }  // namespace brenmarrow

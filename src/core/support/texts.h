@@ -276,6 +276,16 @@ constexpr int diffInserted = 560;       // log: bytes, newer offset
 constexpr int diffDeleted = 561;        // log: bytes, older offset, newer offset
 constexpr int diffReplaced = 562;       // log: older bytes, newer bytes, older offset, newer offset
 constexpr int diffMore = 563;           // log: regions not shown, the slot words of the command
+constexpr int diffTitleFiles = 590;     // diff window title: older slot, newer slot
+constexpr int diffTitleSnapshot = 591;  // diff window title: slot, slot
+constexpr int diffPosition = 592;       // diff window: difference number, differences, older offset, newer offset
+constexpr int diffNone = 593;           // diff window: the versions are equal
+constexpr int buttonNextDiff = 594;
+constexpr int buttonPreviousDiff = 595;
+constexpr int buttonGotoDiff = 596;
+constexpr int diffLegend = 597;         // diff window: the words for changed, deleted and inserted bytes, blank-separated
+constexpr int labelChange = 598;        // search dialog: the choice of a change word as the data word
+constexpr int changeValueItem = 599;    // search dialog: search for the typed value, not a change
 
 // 600 to 649: screen, help window, game viewer requests
 
