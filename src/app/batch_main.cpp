@@ -2,7 +2,9 @@
 // Opens each FILE into the next slot, then runs every line of standard
 // input as a typed console line; the log goes to standard output. SIGINT,
 // SIGTERM and SIGHUP stop a running pass (the lists stay as before it) and
-// end the program with 128 + the signal's number.
+// end the program with 128 + the signal's number. A run in which a command
+// was refused or failed, or a put was declined or not written, ends with
+// exitCommandFailed; a log that cannot be written ends the run at once.
 #include <unistd.h>
 
 #include <csignal>
@@ -27,6 +29,10 @@ using namespace brenmarrow;
 
 namespace {
 
+// The log reached standard output so far; else the reason is on standard
+// error and nothing more is run.
+bool logWritten() { return outputWritten(ProgramKind::Batch, stdout, stderr); }
+
 int runBatch(const ProgramOptions& options) {
   const ProgramFolders folders = programFolders();
   const ProgramPaths paths = programPaths(folders);
@@ -45,20 +51,25 @@ int runBatch(const ProgramOptions& options) {
   OffsetRecorder offsets(paths.offsetList, paths.previousOffsetList, frontend);
   Interpreter interpreter(frontend, offsets, settings);
 
-  for (const std::string& file : options.files) interpreter.execute(openLineFor(file.c_str()));
+  CommandOutcome worst = CommandOutcome::Done;
+  auto run = [&worst](CommandOutcome outcome) {
+    if (outcome > worst) worst = outcome;
+  };
+  for (const std::string& file : options.files) run(interpreter.execute(openLineFor(file.c_str())));
+  if (!logWritten()) return exitCannotRun;
 
   InputLines input(STDIN_FILENO);
   std::string line;
   while (!frontend.quitRequested() && stopSignal() == 0 && input.next(line)) {
-    interpreter.executeTyped(line.c_str());
-    std::fflush(stdout);
+    run(interpreter.executeTyped(line.c_str()));
+    if (!logWritten()) return exitCannotRun;
   }
   if (const int signal = stopSignal()) {
     frontend.log(XStr::format(lngStr(txt::endedBySignal), signalName(signal)));
     std::fflush(stdout);
     return 128 + signal;
   }
-  return 0;
+  return worst == CommandOutcome::Done ? 0 : exitCommandFailed;
 }
 
 }  // namespace
@@ -67,6 +78,8 @@ int main(int argc, char** argv) {
   const ProgramOptions options = parseProgramOptions(ProgramKind::Batch, argc, argv);
   if (options.action != ProgramOptions::Action::Run) return answerOptions(ProgramKind::Batch, options, stdout, stderr);
   const int status = runBatch(options);
+  if (status == exitCannotRun && std::ferror(stdout)) return status;  // said on standard error
   printFarewell();
+  if (!logWritten()) return exitCannotRun;
   return status;
 }

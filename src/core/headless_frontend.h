@@ -24,7 +24,7 @@ class HeadlessFrontend : public Frontend {
   void message(const XStr& text, const XStr& title, int flags) override;
   bool confirm(const XStr& question) override;
 
-  void openFile(const XStr& name, int slot) override;
+  bool openFile(const XStr& name, int slot) override;
   FileSlots& slots() override { return fileSlots; }
   void redrawFile(const HexFile&) override {}
 

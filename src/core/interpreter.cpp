@@ -31,26 +31,52 @@ bool startsWith(const XStr& text, const XStr& prefix) {
 Interpreter::Interpreter(Frontend& fe, OffsetRecorder& recorder, const Settings& s)
     : frontend(fe), offsets(recorder), settings(s) {}
 
-void Interpreter::execute(const XStr& line) {
+CommandOutcome Interpreter::execute(const XStr& line) {
   log(lngStr(txt::composedPrefix) + line);
-  interpret(line);
+  return interpret(line);
 }
 
-void Interpreter::executeTyped(const XStr& line) {
+CommandOutcome Interpreter::executeTyped(const XStr& line) {
   log(lngStr(txt::typedPrefix) + line);
-  interpret(line);
+  return interpret(line);
 }
 
 void Interpreter::log(const XStr& line) { frontend.log(line); }
 
-void Interpreter::interpret(const XStr& line) {
+void Interpreter::note(CommandOutcome how) {
+  if (how > outcome) outcome = how;
+}
+
+void Interpreter::refuse(const XStr& line) {
+  log(line);
+  note(CommandOutcome::Refused);
+}
+
+void Interpreter::fail(const XStr& line) {
+  log(line);
+  note(CommandOutcome::Failed);
+}
+
+CommandOutcome Interpreter::interpret(const XStr& line) {
+  // A handler may run another line (about runs "show about"): that line's
+  // outcome joins the one of the line around it.
+  const CommandOutcome around = outcome;
+  outcome = CommandOutcome::Done;
+  runLine(line);
+  const CommandOutcome result = outcome;
+  outcome = around;
+  note(result);
+  return result;
+}
+
+void Interpreter::runLine(const XStr& line) {
   tokenize(line);
   CommandArgs args;
   for (int i = 0; i < CommandArgs::count; ++i) args.a[i] = words[i].toLower();
   helpAsked = asksForHelp(args.a[1]) ? 1 : 0;
   const CommandEntry* command = findCommand(args.a[0]);
   if (!command) {
-    logf(lngStr(txt::unknownCommand), line);
+    refusef(lngStr(txt::unknownCommand), line);
     return;
   }
   if (command->usage && helpAsked) {
@@ -131,12 +157,12 @@ bool Interpreter::parseOptions(int first) {
   if (step.empty()) step = optionValue("step", first, "1");
   o.optStep = step.asInt();
   if (o.optStep == 0) {
-    logf(lngStr(txt::badStep), step);
+    refusef(lngStr(txt::badStep), step);
     return false;
   }
   if (o.optStep < 0) {
     // A scan walks forward only; a step below 0 would never reach its end.
-    logf(lngStr(txt::badStepNotPositive), step);
+    refusef(lngStr(txt::badStepNotPositive), step);
     return false;
   }
 
@@ -144,7 +170,7 @@ bool Interpreter::parseOptions(int first) {
   if (o.optDataSize == 0) o.optDataSize = optionValue("dataSize", first, "").asInt();
   if (o.optDataSize != 0 && o.optDataSize != 1 && o.optDataSize != 2 && o.optDataSize != 4) {
     log(lngStr(txt::badDataSize));
-    log(lngStr(txt::dataSizeHint));
+    refuse(lngStr(txt::dataSizeHint));
     return false;
   }
 
@@ -154,7 +180,7 @@ bool Interpreter::parseOptions(int first) {
 
   XStr drift = optionValue("drift", first, "0");
   if (!readDrift(drift, o.optDrift)) {
-    logf(lngStr(txt::badDrift), drift);
+    refusef(lngStr(txt::badDrift), drift);
     return false;
   }
 
@@ -173,11 +199,11 @@ bool Interpreter::parseOptions(int first) {
 int Interpreter::slotNumber(const XStr& word) {
   int32_t n = word.asLong();
   if (n == 0) {
-    logf(lngStr(txt::notAFileNumber), word);
+    refusef(lngStr(txt::notAFileNumber), word);
     return 0;
   }
   if (n < firstSlot || n > lastSlot) {
-    logf(lngStr(txt::slotHoldsNoFile), static_cast<int>(n), word);
+    refusef(lngStr(txt::slotHoldsNoFile), static_cast<int>(n), word);
     return 0;
   }
   return static_cast<int>(n);
@@ -188,7 +214,7 @@ HexFile* Interpreter::slotFile(const XStr& word) {
   if (n == 0) return nullptr;
   HexFile* f = frontend.fileOf(n);
   if (!f) {
-    logf(lngStr(txt::slotHoldsNoFile), n, word);
+    refusef(lngStr(txt::slotHoldsNoFile), n, word);
     return nullptr;
   }
   lastNamedSlot = n;

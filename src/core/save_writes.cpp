@@ -107,12 +107,12 @@ bool SaveWrites::put(HexFile& file, int slot, int32_t offset, const uint8_t* byt
   return true;
 }
 
-void SaveWrites::undo(HexFile& file) {
+bool SaveWrites::undo(HexFile& file) {
   const XStr name = file.fileName;
   History& history = historyOf(file);
   if (history.puts.empty()) {
     frontend.log(XStr::format(lngStr(txt::nothingToUndo), name));
-    return;
+    return false;
   }
   const Put& last = history.puts.back();
   const int32_t count = static_cast<int32_t>(last.before.size());
@@ -121,13 +121,14 @@ void SaveWrites::undo(HexFile& file) {
   const DiskStamp now = stampOf(name);
   if (now != history.stamp || now != file.openedStamp() || bytesAt(file, last.offset, count) != last.after) {
     frontend.log(XStr::format(lngStr(txt::undoRefusedChanged), name));
-    return;
+    return false;
   }
-  if (!writeBytes(file, last.offset, last.before.data(), count)) return;
+  if (!writeBytes(file, last.offset, last.before.data(), count)) return false;
   frontend.log(XStr::format(lngStr(txt::undone), static_cast<long>(count), static_cast<long>(last.offset),
                             static_cast<long>(last.offset), name, hexBytes(last.before.data(), count)));
   history.puts.pop_back();
   history.stamp = file.openedStamp();
+  return true;
 }
 
 bool SaveWrites::writeBytes(HexFile& file, int32_t offset, const uint8_t* bytes, int32_t count) {

@@ -27,8 +27,9 @@ class SaveWrites {
   // bytes afterwards. Logs every outcome; true when written.
   bool put(HexFile& file, int slot, int32_t offset, const uint8_t* bytes, int32_t count, bool backup);
   // Writes back the bytes the last not yet undone put into file replaced,
-  // unless the file changed on disk since. Logs what it did.
-  void undo(HexFile& file);
+  // unless the file changed on disk since. Logs what it did; true when
+  // undone.
+  bool undo(HexFile& file);
 
  private:
   struct Put {

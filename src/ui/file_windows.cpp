@@ -65,23 +65,24 @@ void FileWindowTable::follow(HexFile& file) {
   following = false;
 }
 
-void FileWindowTable::openFile(const XStr& requestedName, int slot) {
+bool FileWindowTable::openFile(const XStr& requestedName, int slot) {
   XStr name = requestedName;
   if (name.empty() && slot >= 0 && slot < slotTableSize) {
     name = askFileName();
-    if (name.empty()) return;
+    if (name.empty()) return true;  // cancelled
   }
   const int dx = randomBelow(shiftRight);
   const int dy = randomBelow(shiftDown);
   int number = 0;
   std::shared_ptr<HexFile> file = frontend.slots().open(name, slot, number);
-  if (!file) return;
+  if (!file) return false;
 
   auto* win = new TFileWindow{name, number, std::move(file), desktop};  // owned by the desktop
   placeWindow(*win, Rect{dx, dy, windowWidth, windowHeight}, desktopWidthOf(desktop), desktopHeightOf(desktop));
   adopt(win);
   win->activate();
   currentWin = number;
+  return true;
 }
 
 XStr FileWindowTable::askFileName() {

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_options.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -222,7 +223,7 @@ const std::vector<BadInput>& badInputs() {
          s.kept = s.saveFile("hero.sav");
          fs::permissions(s.file("hero.sav"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
        },
-       {"-y", "{dir}/hero.sav"}, "put 1 0 99\n", true, 0, {"Nothing written"},
+       {"-y", "{dir}/hero.sav"}, "put 1 0 99\n", true, exitCommandFailed, {"Nothing written"},
        [](const Scene& s) { return unchanged(s, "hero.sav"); }},
 
       {"SaveFileIsADirectory",
@@ -231,7 +232,7 @@ const std::vector<BadInput>& badInputs() {
          s.kept = "keep me";
          writeFile(s.file("saves/keep.txt"), s.kept);
        },
-       {"-y", "{dir}/saves"}, "put 1 0 99\nsearch 1 7\n", false, 0, {"Nothing written"},
+       {"-y", "{dir}/saves"}, "put 1 0 99\nsearch 1 7\n", false, exitCommandFailed, {"Nothing written"},
        [](const Scene& s) {
          if (!fs::is_directory(s.file("saves"))) return std::string("the directory is gone");
          return unchanged(s, "saves/keep.txt");
@@ -250,7 +251,7 @@ const std::vector<BadInput>& badInputs() {
          writeFile(s.file("big.sav"), "");
          fs::resize_file(s.file("big.sav"), 2147483648ull + 4096);  // sparse: no blocks are written
        },
-       {"-y", "{dir}/big.sav"}, "put 1 0 99\nsearch 1 0\n", false, 0, {"larger than 2147483647", "Nothing written"},
+       {"-y", "{dir}/big.sav"}, "put 1 0 99\nsearch 1 0\n", false, exitCommandFailed, {"larger than 2147483647", "Nothing written"},
        [](const Scene& s) {
          std::ifstream in(s.file("big.sav"), std::ios::binary);
          char first = 1;
@@ -318,7 +319,7 @@ const std::vector<BadInput>& badInputs() {
          fs::permissions(s.dir.path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
                                          fs::perms::others_read | fs::perms::others_exec);
        },
-       {"-y", "{dir}/data/hero.sav"}, "search 1 7\nsearch 1 7 and\nprint 5\n", true, 0,
+       {"-y", "{dir}/data/hero.sav"}, "search 1 7\nsearch 1 7 and\nprint 5\n", true, exitCommandFailed,
        {"offsets\\.lck: Permission denied", "long: 5 "},
        [](const Scene& s) { return unchanged(s, "data/hero.sav"); }},
 

@@ -11,6 +11,7 @@
 #include "app/batch_fixture.h"
 #include "core/interpreter_fixture.h"
 #include "core/program_info.h"
+#include "core/program_options.h"
 #include "core/support/out_str.h"
 #include "core/support/texts.h"
 #include "support/temp_dir.h"
@@ -112,7 +113,7 @@ TEST_F(BatchTest, PutAsksAndIsAnsweredNoUnlessToldYes) {
     writeFile(dir.file("a.sav"), "abcd");
     writeFile(dir.file("brenmarw.ini"), c.ini);
     BatchResult r = run(c.args, "put 1 1 0x1234\nsearch 1 0x1234\n");
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, c.after == "abcd" ? exitCommandFailed : 0) << "a put answered No did not write";
     EXPECT_EQ(readFile(dir.file("a.sav")), c.after);
     EXPECT_EQ(listRecords(dir.file("offsets.bnm")), c.after == "abcd" ? Offsets{} : Offsets{1});
   }

@@ -89,7 +89,7 @@ if [ "$run_as_user" = 1 ]; then
   grep -qF "$HOMEDIR/.config/brenmarrow/brenmarw.ini" <<<"$help" || bm_fail "--help names no settings folder: $help"
   grep -qF "$HOMEDIR/.local/state/brenmarrow/offsets.bnm" <<<"$help" || bm_fail "--help names no list folder"
   grep -qF "$PREFIX/share/brenmarrow/english.lng" <<<"$help" || bm_fail "--help names no data folder"
-  in_install "$PREFIX/bin/brenmarrow" --version | grep -qF "Brenmarrow v" || bm_fail "--version of brenmarrow"
+  in_install "$PREFIX/bin/brenmarrow" --version | grep -qx "brenmarrow 0.23" || bm_fail "--version of brenmarrow"
   [ ! -e "$HOMEDIR/.config" ] && [ ! -e "$HOMEDIR/.local" ] || bm_fail "an option made the per-user folders"
 
   out=$(printf 'search 1 1234\nsearch 2 1300 and\n' |

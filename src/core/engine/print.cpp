@@ -45,7 +45,7 @@ XStr printLine(int32_t value) {
 void printCommand(Interpreter& in, const CommandArgs& args) {
   const XStr& word = args.a[1];
   if (word.empty()) {
-    in.log(lngStr(txt::printWhat));
+    in.refuse(lngStr(txt::printWhat));
     return;
   }
   int32_t value = 0;
@@ -54,10 +54,10 @@ void printCommand(Interpreter& in, const CommandArgs& args) {
   } else {
     int64_t number = 0;
     if (!readNumberWord(word.c_str(), number)) {
-      in.log(lngStr(txt::notANumber));
+      in.refuse(lngStr(txt::notANumber));
       return;
     }
-    if (refuseBeyond32Bits(parseData(word), word, in.frontend)) return;
+    if (refuseBeyond32Bits(parseData(word), word, in.frontend)) return in.note(CommandOutcome::Refused);
     value = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(number)));
   }
   in.log(printLine(value));

@@ -96,23 +96,23 @@ void putCommand(Interpreter& in, const CommandArgs& args) {
   if (!f) return;
   int slot = args.a[1].asLong();
   if (!f->isOpen()) {
-    in.logf(lngStr(txt::putNotOpen), slot);
+    in.refusef(lngStr(txt::putNotOpen), slot);
     return;
   }
   if (!f->openedStamp().present) {
-    in.logf(lngStr(txt::fileVanished), f->fileName);
+    in.failf(lngStr(txt::fileVanished), f->fileName);
     return;
   }
   int32_t off = 0;
   XStr why;
   if (!readOffsetWord(args.a[2], off, why)) {
-    in.log(why);
+    in.refuse(why);
     return;
   }
   DataValue v = parseData(args.a[3]);
-  if (refuseBeyond32Bits(v, args.a[3], in.frontend)) return;
+  if (refuseBeyond32Bits(v, args.a[3], in.frontend)) return in.note(CommandOutcome::Refused);
   if (v.length == 0) {
-    in.logf(lngStr(txt::putNoBytes), args.a[2]);
+    in.refusef(lngStr(txt::putNoBytes), args.a[2]);
     return;
   }
   if (!in.parseOptions(3)) return;
@@ -123,7 +123,7 @@ void putCommand(Interpreter& in, const CommandArgs& args) {
   // A put only changes bytes the file has: a longer file is no save the
   // game wrote, and an offset far beyond the end would make a huge one.
   if (static_cast<int64_t>(off) + v.length > f->fileLen) {
-    in.logf(lngStr(txt::putPastEnd), static_cast<long>(v.length), static_cast<long>(off),
+    in.refusef(lngStr(txt::putPastEnd), static_cast<long>(v.length), static_cast<long>(off),
             static_cast<long>(f->fileLen), static_cast<long>(f->fileLen) - 1);
     return;
   }
@@ -134,10 +134,12 @@ void putCommand(Interpreter& in, const CommandArgs& args) {
                                  hexBytes(before.data(), v.length), hexBytes(v.bytes, v.length));
     if (!in.frontend.confirm(question)) {
       in.log(lngStr(txt::answeredNo));
+      in.note(CommandOutcome::Declined);
       return;
     }
   }
-  in.frontend.slots().writes().put(*f, slot, off, v.bytes, v.length, in.settings.backup);
+  if (!in.frontend.slots().writes().put(*f, slot, off, v.bytes, v.length, in.settings.backup))
+    in.note(CommandOutcome::Failed);  // the log said why
 }
 
 void undoCommand(Interpreter& in, const CommandArgs& args) {
@@ -146,14 +148,14 @@ void undoCommand(Interpreter& in, const CommandArgs& args) {
     int current = in.frontend.currentSlot();
     if (current == 0) current = in.lastNamedSlot;
     if (current == 0) {
-      in.log(lngStr(txt::undoWhichFile));
+      in.refuse(lngStr(txt::undoWhichFile));
       return;
     }
     word = XStr(current);
   }
   HexFile* f = in.slotFile(word);
   if (!f) return;
-  in.frontend.slots().writes().undo(*f);
+  if (!in.frontend.slots().writes().undo(*f)) in.note(CommandOutcome::Failed);  // the log said why
 }
 
 }  // namespace brenmarrow

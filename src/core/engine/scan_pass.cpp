@@ -47,10 +47,14 @@ ScanPass::ScanPass(Interpreter& interpreter, const XStr& slotWord, int width, in
 }
 
 void ScanPass::end() {
+  // A pass that could not start or whose list could not be written keeps
+  // the lists as they were (finish says why): the command failed.
+  if (in.offsets.failed()) in.note(CommandOutcome::Failed);
   if (!recorderSink.stopped()) {
     in.offsets.finish();
     return;
   }
+  in.note(CommandOutcome::Failed);
   in.offsets.abandon();
   in.logf(lngStr(txt::passStopped), static_cast<long>(recorderSink.stoppedAt()),
           static_cast<long>(recorderSink.stoppedOf()));

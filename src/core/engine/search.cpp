@@ -162,9 +162,9 @@ void searchCommand(Interpreter& in, const CommandArgs& args) {
   HexFile* f = in.slotFile(args.a[1]);
   if (!f) return;
   DataValue v = parseData(args.a[2]);
-  if (refuseBeyond32Bits(v, args.a[2], in.frontend)) return;
+  if (refuseBeyond32Bits(v, args.a[2], in.frontend)) return in.note(CommandOutcome::Refused);
   if (v.length == 0) {
-    in.logf(lngStr(txt::noSearchValue), args.a[2]);
+    in.refusef(lngStr(txt::noSearchValue), args.a[2]);
     return;
   }
   if (!in.parseOptions(3)) return;
