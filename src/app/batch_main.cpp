@@ -19,6 +19,7 @@
 #include "core/offset_recorder.h"
 #include "core/program_folders.h"
 #include "core/program_options.h"
+#include "core/sample_game_table.h"
 #include "core/settings.h"
 #include "core/stop_signals.h"
 #include "core/support/ini_file.h"
@@ -48,6 +49,8 @@ int runBatch(const ProgramOptions& options) {
   int error = 0;
   if (!createProgramFolders(folders, failedFolder, error))
     frontend.log(XStr::format(lngStr(txt::cannotCreateFolder), failedFolder, XStr(std::strerror(error))));
+  else if (const XStr copied = copySampleGameTable(folders, paths.gameTable); !copied.empty())
+    frontend.log(copied);
   OffsetRecorder offsets(paths.offsetList, paths.previousOffsetList, frontend);
   Interpreter interpreter(frontend, offsets, settings);
 

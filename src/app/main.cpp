@@ -21,6 +21,7 @@
 #include "core/interpreter.h"
 #include "core/program_folders.h"
 #include "core/program_options.h"
+#include "core/sample_game_table.h"
 #include "core/settings.h"
 #include "core/stop_signals.h"
 #include "core/support/check.h"
@@ -37,6 +38,7 @@
 #include "ui/main_app.h"
 #include "ui/offset_viewer.h"
 #include "ui/screen_handover.h"
+#include "ui/terminal_check.h"
 #include "ui/window_list.h"
 
 #include <final/final.h>
@@ -63,7 +65,7 @@ void restoreTerminalNow() { leaveFullScreen(); }
 bool onTerminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
 int runWindowed(char* programName, const std::vector<std::string>& files, const ProgramPaths& paths,
-                const Settings& settings, const XStr& folderFailure) {
+                const Settings& settings, const XStr& startNote) {
   int status = 0;
   {
     TMainApp application{programName};
@@ -94,7 +96,7 @@ int runWindowed(char* programName, const std::vector<std::string>& files, const 
     if (settings.startUpOffsetViewer) offsetViewer->show();
     if (settings.startUpGameViewer) gameViewer->show();
 
-    if (!folderFailure.empty()) application.log(folderFailure);
+    if (!startNote.empty()) application.log(startNote);
     for (const std::string& file : files) console->execute(openLineFor(file.c_str()));
 
     // Ready for a command at once; without the input line the keyboard goes
@@ -130,7 +132,11 @@ int main(int argc, char* argv[]) {
     printFarewell();
     return 1;
   }
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  // BRENMARROW_SEED fixes where file windows open: a picture of the screen
+  // (the README's, made by scripts/readme-picture) comes out the same.
+  const char* seed = std::getenv("BRENMARROW_SEED");
+  std::srand(seed && *seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10))
+                           : static_cast<unsigned>(std::time(nullptr)));
   // Before the toolkit replaces the handlers, so that a signal ignored at
   // start stays ignored. Interrupted calls return early: a stop must also
   // end the wait for a program started with "web" or "mail".
@@ -142,12 +148,24 @@ int main(int argc, char* argv[]) {
     printFarewell();
     return 1;
   }
-  XStr folderFailure, failedFolder;
+  int undrivable = 0;
+  if (!terminalCanBeDriven(undrivable)) {
+    const XStr refusal = XStr::format(lngStr(txt::terminalUndrivable), XStr(programName(ProgramKind::FullScreen)),
+                                      XStr(std::getenv("TERM")), lngStr(undrivable));
+    std::fprintf(stderr, "%s\n", refusal.c_str());
+    printFarewell();
+    return 1;
+  }
+  // What start-up did to the user's folders, for the log: a folder that
+  // could not be made, or the copy of the sample game table.
+  XStr startNote, failedFolder;
   int error = 0;
   if (!createProgramFolders(folders, failedFolder, error))
-    folderFailure = XStr::format(lngStr(txt::cannotCreateFolder), failedFolder, XStr(std::strerror(error)));
+    startNote = XStr::format(lngStr(txt::cannotCreateFolder), failedFolder, XStr(std::strerror(error)));
+  else
+    startNote = copySampleGameTable(folders, paths.gameTable);
   useUtf8Locale();
-  const int status = runWindowed(argv[0], options.files, paths, settings, folderFailure);
+  const int status = runWindowed(argv[0], options.files, paths, settings, startNote);
   if (const int signal = stopSignal())
     std::printf("%s\n", XStr::format(lngStr(txt::endedBySignal), signalName(signal)).c_str());
   printFarewell();

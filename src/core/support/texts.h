@@ -209,6 +209,11 @@ constexpr int lineNotEditable = 306;        // message
 // 650 to 669: scan speed
 
 // 670 to 699: program information, packaging, colours
+constexpr int sampleTableCopied = 670;       // log: the sample, the user's table
+constexpr int sampleTableNotCopied = 671;    // log: the sample, the user's table, why
+constexpr int terminalUndrivable = 672;      // standard error: the program, TERM, why (673 or 674)
+constexpr int terminalCannotAddress = 673;
+constexpr int terminalIsHardCopy = 674;
 
 // 700 to 719: slots and seams
 
