@@ -37,7 +37,7 @@ const CommandEntry commandTable[] = {
     {putWords, " fileNo offset data [motorola] [dataSize=SIZE]", putCommand},
     {undoWords, " [fileNo]", undoCommand},
     {compareWords,
-     " fileNo1 { < | > | <= | >= | == | != } fileNo2 [dataSize=SIZE (def:2)] [step=alignment] [start=] [stop=]",
+     " fileNo1 { < | > | <= | >= | == | != } fileNo2 [and] [motorola] [dataSize=SIZE (def:2)] [step=alignment] [start=] [stop=]",
      compareCommand},
     {printWords, nullptr, printCommand},
     {creditsWords, nullptr, creditsCommand},
