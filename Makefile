@@ -15,7 +15,7 @@ CONFIGURE  := cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_I
 # "Entering directory" lines from them.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all programs build run test install uninstall bench fuzz clean
+.PHONY: all programs build run test test-deb install uninstall bench fuzz deb clean
 
 all: build
 
@@ -41,24 +41,20 @@ test: build
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBRENMARROW_SANITIZE=ON -DBRENMARROW_UI=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@status=0; \
-	(cd $(BUILD) && ctest --output-on-failure -j $(JOBS)) || status=1; \
+	(cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE deb) || status=1; \
 	(cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)) || status=1; \
 	exit $$status
 
 # PREFIX (default /usr/local) and DESTDIR as usual: both programs in
 # PREFIX/bin, english.lng and a sample dudiza_d.ini in PREFIX/share/brenmarrow,
-# the manual page in PREFIX/share/man/man1.
+# the manual page in PREFIX/share/man/man1. uninstall with the same PREFIX
+# and DESTDIR removes those files and the folders install made, and says so
+# (the per-user folders stay).
 install: programs
-	@DESTDIR=$(DESTDIR) cmake --install $(BUILD)
+	@scripts/install-tree install $(BUILD) "$(DESTDIR)$(PREFIX)"
 
-# Removes what install put there (the per-user folders stay).
-INSTALLED := $(addprefix $(DESTDIR)$(PREFIX)/,bin/brenmarrow bin/brenmarrow-batch \
-  share/brenmarrow/english.lng share/brenmarrow/dudiza_d.ini \
-  share/man/man1/brenmarrow.1 share/man/man1/brenmarrow-batch.1)
 uninstall:
-	@rm -f $(INSTALLED)
-	@if [ -d $(DESTDIR)$(PREFIX)/share/brenmarrow ]; then rmdir $(DESTDIR)$(PREFIX)/share/brenmarrow; fi
-	@echo "uninstalled from $(DESTDIR)$(PREFIX)"
+	@scripts/install-tree uninstall "$(DESTDIR)$(PREFIX)"
 
 bench:
 	@scripts/bootstrap bench
@@ -70,5 +66,16 @@ fuzz:
 	@scripts/bootstrap fuzz
 	@scripts/fuzz
 
+# The test that builds the Debian package and checks what it holds (slow).
+test-deb: build
+	@scripts/bootstrap deb
+	@cd $(BUILD) && ctest --output-on-failure -L deb
+
+# The Debian package, built from a clean copy of the sources into build-deb/
+# and checked by lintian.
+deb:
+	@scripts/bootstrap deb
+	@scripts/build-deb build-deb
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz build-deb

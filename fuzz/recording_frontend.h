@@ -19,7 +19,10 @@ class RecordingFrontend : public Frontend {
     messages.push_back(std::string(title.c_str()) + ": " + text.c_str());
   }
   bool confirm(const XStr&) override { return answerYes; }
-  void openFile(const XStr& name, int slot) override { opened.push_back(std::string(name.c_str()) + "@" + std::to_string(slot)); }
+  bool openFile(const XStr& name, int slot) override {
+    opened.push_back(std::string(name.c_str()) + "@" + std::to_string(slot));
+    return true;
+  }
   FileSlots& slots() override { return fileSlots; }
   void redrawFile(const HexFile&) override { ++redraws; }
   void showWindow(Window) override {}

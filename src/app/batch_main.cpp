@@ -2,7 +2,9 @@
 // Opens each FILE into the next slot, then runs every line of standard
 // input as a typed console line; the log goes to standard output. SIGINT,
 // SIGTERM and SIGHUP stop a running pass (the lists stay as before it) and
-// end the program with 128 + the signal's number.
+// end the program with 128 + the signal's number. A run in which a command
+// was refused or failed, or a put was declined or not written, ends with
+// exitCommandFailed; a log that cannot be written ends the run at once.
 #include <unistd.h>
 
 #include <csignal>
@@ -19,6 +21,7 @@
 #include "core/offset_recorder.h"
 #include "core/program_folders.h"
 #include "core/program_options.h"
+#include "core/sample_game_table.h"
 #include "core/settings.h"
 #include "core/stop_signals.h"
 #include "core/support/ini_file.h"
@@ -39,6 +42,9 @@ bool refusedForNul(const std::string& line, Frontend& frontend) {
   frontend.log(lngStr(txt::lineHoldsNul));
   return true;
 }
+// The log reached standard output so far; else the reason is on standard
+// error and nothing more is run.
+bool logWritten() { return outputWritten(ProgramKind::Batch, stdout, stderr); }
 
 int runBatch(const ProgramOptions& options) {
   const ProgramFolders folders = programFolders();
@@ -55,23 +61,33 @@ int runBatch(const ProgramOptions& options) {
   int error = 0;
   if (!createProgramFolders(folders, failedFolder, error))
     frontend.log(XStr::format(lngStr(txt::cannotCreateFolder), failedFolder, XStr(std::strerror(error))));
+  else if (const XStr copied = copySampleGameTable(folders, paths.gameTable); !copied.empty())
+    frontend.log(copied);
   OffsetRecorder offsets(paths.offsetList, paths.previousOffsetList, frontend);
   Interpreter interpreter(frontend, offsets, settings);
 
-  for (const std::string& file : options.files) interpreter.execute(openLineFor(file.c_str()));
+  CommandOutcome worst = CommandOutcome::Done;
+  auto run = [&worst](CommandOutcome outcome) {
+    if (outcome > worst) worst = outcome;
+  };
+  for (const std::string& file : options.files) run(interpreter.execute(openLineFor(file.c_str())));
+  if (!logWritten()) return exitCannotRun;
 
   InputLines input(STDIN_FILENO);
   std::string line;
   while (!frontend.quitRequested() && stopSignal() == 0 && input.next(line)) {
-    if (!refusedForNul(line, frontend)) interpreter.executeTyped(line.c_str());
-    std::fflush(stdout);
+    if (refusedForNul(line, frontend))
+      run(CommandOutcome::Refused);
+    else
+      run(interpreter.executeTyped(line.c_str()));
+    if (!logWritten()) return exitCannotRun;
   }
   if (const int signal = stopSignal()) {
     frontend.log(XStr::format(lngStr(txt::endedBySignal), signalName(signal)));
     std::fflush(stdout);
     return 128 + signal;
   }
-  return 0;
+  return worst == CommandOutcome::Done ? 0 : exitCommandFailed;
 }
 
 }  // namespace
@@ -80,6 +96,8 @@ int main(int argc, char** argv) {
   const ProgramOptions options = parseProgramOptions(ProgramKind::Batch, argc, argv);
   if (options.action != ProgramOptions::Action::Run) return answerOptions(ProgramKind::Batch, options, stdout, stderr);
   const int status = runBatch(options);
+  if (status == exitCannotRun && std::ferror(stdout)) return status;  // said on standard error
   printFarewell();
+  if (!logWritten()) return exitCannotRun;
   return status;
 }

@@ -22,6 +22,7 @@
 #include "core/program_folders.h"
 #include "core/program_options.h"
 #include "core/language_loader.h"
+#include "core/sample_game_table.h"
 #include "core/settings.h"
 #include "core/stop_signals.h"
 #include "core/support/check.h"
@@ -38,6 +39,7 @@
 #include "ui/main_app.h"
 #include "ui/offset_viewer.h"
 #include "ui/screen_handover.h"
+#include "ui/terminal_check.h"
 #include "ui/window_list.h"
 
 #include <final/final.h>
@@ -128,7 +130,11 @@ int main(int argc, char* argv[]) {
   const IniFile ini{paths.settingsFile};
   const Settings settings = readSettings(ini);
   std::vector<XStr> startNotes = loadLanguage(languageFolders(paths), settings.lngFile);
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  // BRENMARROW_SEED fixes where file windows open: a picture of the screen
+  // (the README's, made by scripts/readme-picture) comes out the same.
+  const char* seed = std::getenv("BRENMARROW_SEED");
+  std::srand(seed && *seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10))
+                           : static_cast<unsigned>(std::time(nullptr)));
   // Before the toolkit replaces the handlers, so that a signal ignored at
   // start stays ignored. Interrupted calls return early: a stop must also
   // end the wait for a program started with "web" or "mail".
@@ -140,10 +146,22 @@ int main(int argc, char* argv[]) {
     printFarewell();
     return 1;
   }
+  int undrivable = 0;
+  if (!terminalCanBeDriven(undrivable)) {
+    const XStr refusal = XStr::format(lngStr(txt::terminalUndrivable), XStr(programName(ProgramKind::FullScreen)),
+                                      XStr(std::getenv("TERM")), lngStr(undrivable));
+    std::fprintf(stderr, "%s\n", refusal.c_str());
+    printFarewell();
+    return 1;
+  }
+  // What start-up did to the user's folders, for the log: a folder that
+  // could not be made, or the copy of the sample game table.
   XStr failedFolder;
   int error = 0;
   if (!createProgramFolders(folders, failedFolder, error))
     startNotes.push_back(XStr::format(lngStr(txt::cannotCreateFolder), failedFolder, XStr(std::strerror(error))));
+  else if (XStr copied = copySampleGameTable(folders, paths.gameTable); !copied.empty())
+    startNotes.push_back(copied);
   useUtf8Locale();
   const int status = runWindowed(argv[0], options.files, paths, settings, startNotes);
   if (const int signal = stopSignal())

@@ -48,8 +48,9 @@ class Frontend {
   virtual bool answersYesUnasked() const { return false; }
 
   // Opens a file into a slot: slot 0 means the next free one, an empty name
-  // asks the user for one. Reports every outcome itself.
-  virtual void openFile(const XStr& name, int slot) = 0;
+  // asks the user for one. Reports every outcome itself; false when a file
+  // could not be opened (a dialog the user cancelled is no failure).
+  virtual bool openFile(const XStr& name, int slot) = 0;
   // The files of the slots.
   virtual FileSlots& slots() = 0;
   // The file shown in slot 1..9, or null when the slot holds none.

@@ -2,6 +2,7 @@
 #include "core/headless_frontend.h"
 
 #include <cstring>
+#include <memory>
 
 #include "core/program_info.h"
 #include "core/stop_signals.h"
@@ -51,12 +52,13 @@ bool HeadlessFrontend::confirm(const XStr& question) {
   return yes;
 }
 
-void HeadlessFrontend::openFile(const XStr& name, int slot) {
-  if (name.empty()) return;  // the file dialog counts as cancelled
+bool HeadlessFrontend::openFile(const XStr& name, int slot) {
+  if (name.empty()) return true;  // the file dialog counts as cancelled
   // Opened even without a slot, as a window would be. Without a window to
   // show it, a file without a slot is let go.
   int taken = 0;
-  fileSlots.open(name, slot, taken);
+  const std::shared_ptr<HexFile> file = fileSlots.open(name, slot, taken);
+  return file && file->isOpen();
 }
 
 void HeadlessFrontend::showWindow(Window window) {

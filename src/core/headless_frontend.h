@@ -25,7 +25,7 @@ class HeadlessFrontend : public Frontend {
   bool confirm(const XStr& question) override;
   bool answersYesUnasked() const override { return yes; }
 
-  void openFile(const XStr& name, int slot) override;
+  bool openFile(const XStr& name, int slot) override;
   FileSlots& slots() override { return fileSlots; }
   void redrawFile(const HexFile&) override {}
 

@@ -36,26 +36,52 @@ Interpreter::Interpreter(Frontend& fe, OffsetRecorder& recorder, const Settings&
   frontend.slots().setMemoryLimit(settings.memoryLimit);
 }
 
-void Interpreter::execute(const XStr& line) {
+CommandOutcome Interpreter::execute(const XStr& line) {
   log(lngStr(txt::composedPrefix) + line);
-  interpret(line);
+  return interpret(line);
 }
 
-void Interpreter::executeTyped(const XStr& line) {
+CommandOutcome Interpreter::executeTyped(const XStr& line) {
   log(lngStr(txt::typedPrefix) + line);
-  interpret(line);
+  return interpret(line);
 }
 
 void Interpreter::log(const XStr& line) { frontend.log(line); }
 
-void Interpreter::interpret(const XStr& line) {
+void Interpreter::note(CommandOutcome how) {
+  if (how > outcome) outcome = how;
+}
+
+void Interpreter::refuse(const XStr& line) {
+  log(line);
+  note(CommandOutcome::Refused);
+}
+
+void Interpreter::fail(const XStr& line) {
+  log(line);
+  note(CommandOutcome::Failed);
+}
+
+CommandOutcome Interpreter::interpret(const XStr& line) {
+  // A handler may run another line (about runs "show about"): that line's
+  // outcome joins the one of the line around it.
+  const CommandOutcome around = outcome;
+  outcome = CommandOutcome::Done;
+  runLine(line);
+  const CommandOutcome result = outcome;
+  outcome = around;
+  note(result);
+  return result;
+}
+
+void Interpreter::runLine(const XStr& line) {
   tokenize(line);
   CommandArgs args;
   for (int i = 0; i < CommandArgs::count; ++i) args.a[i] = words[i].toLower();
   helpAsked = asksForHelp(args.a[1]) ? 1 : 0;
   const CommandEntry* command = findCommand(args.a[0]);
   if (!command) {
-    logf(lngStr(txt::unknownCommand), line);
+    refusef(lngStr(txt::unknownCommand), line);
     return;
   }
   if (command->usage && helpAsked) {
@@ -162,7 +188,7 @@ bool readOptionNumber(const XStr& text, int64_t& value) {
 bool Interpreter::knownOptionsOnly(int first) {
   for (int i = first < 0 ? 0 : first; i < wordCount; ++i) {
     if (isOptionWord(words[i])) continue;
-    logf(lngStr(txt::unknownOption), words[i], optionWordsText());
+    refusef(lngStr(txt::unknownOption), words[i], optionWordsText());
     return false;
   }
   return true;
@@ -170,7 +196,7 @@ bool Interpreter::knownOptionsOnly(int first) {
 
 bool Interpreter::numberOption(const char* name, const XStr& text, int64_t low, int64_t high, int64_t& value) {
   if (readOptionNumber(text, value) && value >= low && value <= high) return true;
-  logf(lngStr(txt::optionOutOfRange), XStr(name), text, static_cast<long>(low), static_cast<long>(high));
+  refusef(lngStr(txt::optionOutOfRange), XStr(name), text, static_cast<long>(low), static_cast<long>(high));
   return false;
 }
 
@@ -192,13 +218,13 @@ bool Interpreter::parseOptions(int first) {
   const bool stepIsNumber = readOptionNumber(step, number);
   if (!stepIsNumber || number == 0) {
     o.optStep = 0;
-    logf(lngStr(txt::badStep), step);
+    refusef(lngStr(txt::badStep), step);
     return false;
   }
   if (number < 0) {
     // A scan walks forward only; a step below 0 would never reach its end.
     o.optStep = static_cast<int16_t>(number < -largestStep ? -largestStep : number);
-    logf(lngStr(txt::badStepNotPositive), step);
+    refusef(lngStr(txt::badStepNotPositive), step);
     return false;
   }
   if (!numberOption("step", step, 1, largestStep, number)) return false;
@@ -210,7 +236,7 @@ bool Interpreter::parseOptions(int first) {
   if (!size.empty()) {
     if (!readOptionNumber(size, number) || !integerKindOfWidth(static_cast<int>(number))) {
       log(lngStr(txt::badDataSize));
-      logf(lngStr(txt::dataSizeChoicesHint), integerWidthsText());
+      refusef(lngStr(txt::dataSizeChoicesHint), integerWidthsText());
       return false;
     }
     o.optDataSize = static_cast<int16_t>(number);
@@ -223,7 +249,7 @@ bool Interpreter::parseOptions(int first) {
 
   XStr drift = optionValue("drift", first, "0");
   if (!readOptionNumber(drift, number) || number < 0) {
-    logf(lngStr(txt::badDrift), drift);
+    refusef(lngStr(txt::badDrift), drift);
     return false;
   }
   if (!numberOption("drift", drift, 0, largestOffset, number)) return false;
@@ -244,11 +270,11 @@ bool Interpreter::parseOptions(int first) {
 int Interpreter::slotNumber(const XStr& word) {
   int32_t n = word.asLong();
   if (n == 0) {
-    logf(lngStr(txt::notAFileNumber), word);
+    refusef(lngStr(txt::notAFileNumber), word);
     return 0;
   }
   if (n < firstSlot || n > lastSlot) {
-    logf(lngStr(txt::slotHoldsNoFile), static_cast<int>(n), word);
+    refusef(lngStr(txt::slotHoldsNoFile), static_cast<int>(n), word);
     return 0;
   }
   return static_cast<int>(n);
@@ -261,7 +287,7 @@ HexFile* Interpreter::slotFile(const XStr& word) {
   if (n == 0) return nullptr;
   HexFile* f = frontend.fileOf(n);
   if (!f) {
-    logf(lngStr(txt::slotHoldsNoFile), n, word);
+    refusef(lngStr(txt::slotHoldsNoFile), n, word);
     return nullptr;
   }
   lastNamed = frontend.slots().shared(n);

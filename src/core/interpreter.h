@@ -16,6 +16,15 @@ class HexFile;
 class OffsetRecorder;
 struct Settings;
 
+// What became of a command line, from best to worst. A handler says how
+// its command ended through Interpreter::refuse/refusef (the line cannot be
+// run as written), fail/failf (it was run and did not do its work) or
+// note (e.g. Declined when the user answered No, after the log said so);
+// saying nothing means Done. The slot, option and command-word checks of
+// the interpreter note their refusals themselves. brenmarrow-batch ends
+// with a status of its own when a line of its run ended worse than Done.
+enum class CommandOutcome { Done, Declined, Refused, Failed };
+
 // Option state of the last command that parsed options.
 struct Options {
   int16_t optAnd = 0;
@@ -39,11 +48,29 @@ class Interpreter {
   Interpreter(Frontend& frontend, OffsetRecorder& offsets, const Settings& settings);
 
   // A line composed by the program: echoed after language text 24, then run.
-  void execute(const XStr& line);
+  CommandOutcome execute(const XStr& line);
   // A line typed by the user: echoed after language text 23, then run.
-  void executeTyped(const XStr& line);
-  // Runs one line to its end.
-  void interpret(const XStr& line);
+  CommandOutcome executeTyped(const XStr& line);
+  // Runs one line to its end; the worst outcome noted while it ran (a line
+  // a handler runs in turn counts towards the line that ran it).
+  CommandOutcome interpret(const XStr& line);
+
+  // Notes how the running command ended; the worst noted stands.
+  void note(CommandOutcome how);
+  // Logs why the command is refused, and notes Refused.
+  void refuse(const XStr& line);
+  template <class... Args>
+  void refusef(const XStr& fmt, const Args&... args) {
+    logf(fmt, args...);
+    note(CommandOutcome::Refused);
+  }
+  // Logs why the command failed, and notes Failed.
+  void fail(const XStr& line);
+  template <class... Args>
+  void failf(const XStr& fmt, const Args&... args) {
+    logf(fmt, args...);
+    note(CommandOutcome::Failed);
+  }
 
   void log(const XStr& line);
   // printf-style into a 500-byte line; longer results are cut.
@@ -87,6 +114,9 @@ class Interpreter {
   RunFindings findings;
 
  private:
+  void runLine(const XStr& line);
+
+  CommandOutcome outcome = CommandOutcome::Done;  // of the line being run
   std::weak_ptr<HexFile> lastNamed;
 };
 

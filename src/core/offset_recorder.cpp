@@ -410,10 +410,11 @@ void OffsetRecorder::abandon() {
   endPass();
 }
 
-void OffsetRecorder::goBack() {
-  if (canAdd || !lockLists()) return;
+bool OffsetRecorder::goBack() {
+  if (canAdd || !lockLists()) return false;
   XStr link = impl->files.symlinkAmong(), odd = impl->files.oddFileAmong();
   XStr why;
+  bool swapped = false;
   if (!link.empty()) {
     frontend.log(XStr::format(lngStr(txt::listIsLink), link));
   } else if (!odd.empty()) {
@@ -426,9 +427,11 @@ void OffsetRecorder::goBack() {
     ListReader shown;
     shown.open(currentPath());
     frontend.log(XStr::format(lngStr(txt::backDone), static_cast<long>(shown.recordCount())));
+    swapped = true;
   }
   impl->lock.release();
   showCurrentList();
+  return swapped;
 }
 
 bool OffsetRecorder::followReplacedList() {

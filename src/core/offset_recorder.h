@@ -97,8 +97,9 @@ class OffsetRecorder {
   void abandon();
 
   // Puts the previous list back: the two lists (with their info) change
-  // places, and the view shows the new current list. Logs what it did.
-  void goBack();
+  // places, and the view shows the new current list. Logs what it did;
+  // true when the lists changed places.
+  bool goBack();
   // When the current list on disk was replaced since it was opened (by
   // another instance), shows the new one and returns true. Cheap: one stat.
   bool followReplacedList();

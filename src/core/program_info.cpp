@@ -7,6 +7,12 @@
 namespace brenmarrow {
 
 const char* const programVersionLine = "Brenmarrow v0.23 beta";
+const char* const programVersion = "0.23";
+const char* const programCopyright = "Copyright (C) 2026 The Brenmarrow authors";
+const char* const programLicence =
+    "License MIT: <https://opensource.org/licenses/MIT> (the LICENSE file).\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.";
 const char* const programBuildLine = "May 22 1999 by the Brenmarrow makers";
 const char* const programMailAddress = "brenmarrow@example.org";
 const char* const programWebPage = "https://brenmarrow.example.org/";

@@ -7,6 +7,10 @@
 namespace brenmarrow {
 
 extern const char* const programVersionLine;  // "Brenmarrow v0.23 beta"
+extern const char* const programVersion;      // the bare number: "0.23"
+// The copyright and licence lines of --version (and of the manual page).
+extern const char* const programCopyright;    // "Copyright (C) ... The Brenmarrow authors"
+extern const char* const programLicence;      // the licence and the no-warranty lines
 extern const char* const programBuildLine;    // build date and the maker's credit
 extern const char* const programMailAddress;
 extern const char* const programWebPage;

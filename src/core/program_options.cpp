@@ -1,6 +1,7 @@
 // Reading the command line and answering --help, --version and wrong options.
 #include "core/program_options.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "core/program_folders.h"
@@ -37,6 +38,9 @@ ProgramOptions parseProgramOptions(ProgramKind kind, int argc, const char* const
     } else if (is(arg, "--version")) {
       o.action = ProgramOptions::Action::Version;
       return o;
+    } else if (is(arg, "--paths")) {
+      o.action = ProgramOptions::Action::Paths;
+      return o;
     } else if (kind == ProgramKind::Batch && is(arg, "-y", "--yes")) {
       o.answerYes = true;
     } else {
@@ -52,13 +56,16 @@ int answerOptions(ProgramKind kind, const ProgramOptions& options, std::FILE* ou
   const char* name = programName(kind);
   switch (options.action) {
     case ProgramOptions::Action::Help:
-      printUsage(kind, programFolders(), out);
-      std::fflush(out);
-      return 0;
+      printUsage(kind, out);
+      return outputWritten(kind, out, err) ? 0 : exitCannotRun;
+    case ProgramOptions::Action::Paths:
+      printPaths(programFolders(), out);
+      return outputWritten(kind, out, err) ? 0 : exitCannotRun;
     case ProgramOptions::Action::Version:
-      std::fprintf(out, "%s (%s)\n%s\n", name, programVersionLine, programBuildLine);
-      std::fflush(out);
-      return 0;
+      // The GNU form: the name and the bare version first, so that tools
+      // such as help2man read them, then copyright and licence.
+      std::fprintf(out, "%s %s\n%s\n%s\n", name, programVersion, programCopyright, programLicence);
+      return outputWritten(kind, out, err) ? 0 : exitCannotRun;
     case ProgramOptions::Action::Refuse:
       std::fprintf(err,
                    "%s: unknown option '%s'\n"
@@ -70,6 +77,18 @@ int answerOptions(ProgramKind kind, const ProgramOptions& options, std::FILE* ou
       break;
   }
   return 0;
+}
+
+bool outputWritten(ProgramKind kind, std::FILE* out, std::FILE* err) {
+  errno = 0;
+  const bool flushed = std::fflush(out) == 0;
+  const int error = errno;
+  if (flushed && !std::ferror(out)) return true;
+  // A write that failed before the flush left its error in the stream
+  // only; errno may be gone by now.
+  std::fprintf(err, "%s: write error: %s\n", programName(kind), error != 0 ? std::strerror(error) : "output failed");
+  std::fflush(err);
+  return false;
 }
 
 }  // namespace brenmarrow

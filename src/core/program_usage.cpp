@@ -1,4 +1,4 @@
-// The --help text.
+// The --help and --paths texts.
 #include "core/program_usage.h"
 
 namespace brenmarrow {
@@ -7,7 +7,7 @@ namespace {
 
 const char* const batchSynopsis =
     "Usage: brenmarrow-batch [-y] [--] [FILE...]\n"
-    "       brenmarrow-batch --help | --version\n"
+    "  or:  brenmarrow-batch --help | --version | --paths\n"
     "\n"
     "Runs Brenmarrow's console commands without a screen. Each FILE is opened\n"
     "into the next file slot (1, 2, ...); then every line of standard input is\n"
@@ -19,12 +19,13 @@ const char* const batchSynopsis =
     "               without it every question is answered No\n"
     "  -h, --help   print this help and exit\n"
     "  --version    print the version and exit\n"
+    "  --paths      print the folders in use (see Folders below) and exit\n"
     "  --           end of the options: every later argument is a FILE, even\n"
     "               one that starts with '-'\n";
 
 const char* const fullScreenSynopsis =
     "Usage: brenmarrow [--] [FILE...]\n"
-    "       brenmarrow --help | --version\n"
+    "  or:  brenmarrow --help | --version | --paths\n"
     "\n"
     "Finds and changes values in the save files of games, full-screen in a\n"
     "terminal. Each FILE is opened into the next file slot (1, 2, ...) and shown\n"
@@ -35,6 +36,7 @@ const char* const fullScreenSynopsis =
     "  FILE         a save file to open; a missing one is created empty\n"
     "  -h, --help   print this help and exit\n"
     "  --version    print the version and exit\n"
+    "  --paths      print the folders in use (see Folders below) and exit\n"
     "  --           end of the options: every later argument is a FILE, even\n"
     "               one that starts with '-'\n";
 
@@ -50,24 +52,30 @@ const char* whyTheseFolders(FolderChoice choice) {
   return "";
 }
 
-void printFiles(const ProgramFolders& f, std::FILE* out) {
-  std::fprintf(out, "\nFiles (folders now in use: %s):\n", whyTheseFolders(f.choice));
-  std::fprintf(out, "  %sbrenmarw.ini\n      settings, read at start (optional)\n", f.settings.c_str());
-  std::fprintf(out, "  %sdudiza_d.ini\n      the game table, read at start and written when it is edited\n",
-               f.settings.c_str());
-  if (f.installedData.empty())
-    std::fprintf(out, "  %senglish.lng\n      the language file (setting LngFile), read at start\n", f.settings.c_str());
-  else
-    std::fprintf(out,
-                 "  %senglish.lng, else %senglish.lng\n"
-                 "      the language file (setting LngFile), read at start\n",
-                 f.settings.c_str(), f.installedData.c_str());
-  std::fprintf(out, "  %soffsets.bnm\n      the offset list of the last search or comparison, replaced by each pass\n",
-               f.lists.c_str());
-  std::fprintf(out, "  %sandoffs.bnm\n      the previous list, which a narrowing (\"and\") pass narrows against\n",
-               f.lists.c_str());
-  std::fputs("  FILE\n      read, and written in place by put\n", out);
-  if (f.choice == FolderChoice::PerUser) std::fputs("  The per-user folders are created on first use.\n", out);
+// The files by their folders' rule, never by this machine's folders: the
+// help text is the same for every user and every build (help2man turns it
+// into the manual page); --paths names the folders in use.
+void printFiles(std::FILE* out) {
+  std::fprintf(out,
+               "\n"
+               "Files:\n"
+               "  CONFIG/brenmarw.ini\n      settings, read at start (optional)\n"
+               "  CONFIG/dudiza_d.ini\n      the game table, read at start and written when it is edited\n"
+               "  CONFIG/english.lng, else DATA/english.lng\n"
+               "      the language file (setting LngFile), read at start\n"
+               "  STATE/offsets.bnm\n      the offset list of the last search or comparison, replaced by each pass\n"
+               "  STATE/andoffs.bnm\n      the previous list, which a narrowing (\"and\") pass narrows against\n"
+               "  FILE\n      read, and written in place by put\n"
+               "\n"
+               "Folders (--paths prints the ones in use):\n"
+               "  CONFIG and STATE are $BRENMARROW_DIR when it is set; else the program's own\n"
+               "  folder when it is writable (a build tree, a portable copy); else\n"
+               "  CONFIG is $XDG_CONFIG_HOME/brenmarrow (default ~/.config/brenmarrow) and\n"
+               "  STATE is $XDG_STATE_HOME/brenmarrow (default ~/.local/state/brenmarrow),\n"
+               "  both made on first use.\n"
+               "  DATA is %s, with the installed language file and\n"
+               "  a sample game table.\n",
+               installedDataFolder());
 }
 
 const char* const environment =
@@ -81,10 +89,13 @@ const char* const environment =
 const char* const batchStatuses =
     "\n"
     "Exit status:\n"
-    "  0      the input ended, or the exit command\n"
-    "  1      the language file cannot be loaded\n"
+    "  0      the input ended, or the exit command, and every command did its work\n"
+    "  1      standard output cannot be written (the log, or the text of\n"
+    "         --help, --version, --paths)\n"
     "  2      a wrong option\n"
     "  3      a failed internal check, or memory exhausted\n"
+    "  4      a command was refused or failed, or a put was declined (answered\n"
+    "         No) or could not be written; the other commands ran\n"
     "  130    stopped by Ctrl-C (SIGINT)\n"
     "  128+N  ended by signal N: 129 SIGHUP, 143 SIGTERM\n"
     "  A stopped search or comparison keeps both offset lists as they were.\n";
@@ -93,7 +104,9 @@ const char* const fullScreenStatuses =
     "\n"
     "Exit status:\n"
     "  0      the user quit (Alt-X, exit)\n"
-    "  1      the language file cannot be loaded, or no terminal\n"
+    "  1      no terminal, or one it cannot draw on (TERM=dumb: use\n"
+    "         brenmarrow-batch); or the text of --help, --version, --paths\n"
+    "         cannot be written\n"
     "  2      a wrong option\n"
     "  3      a failed internal check, or memory exhausted\n"
     "  128+N  ended by signal N: 129 SIGHUP (also when the terminal goes away),\n"
@@ -102,14 +115,21 @@ const char* const fullScreenStatuses =
 
 }  // namespace
 
-void printUsage(ProgramKind kind, const ProgramFolders& folders, std::FILE* out) {
+void printUsage(ProgramKind kind, std::FILE* out) {
   const bool batch = kind == ProgramKind::Batch;
   std::fputs(batch ? batchSynopsis : fullScreenSynopsis, out);
-  printFiles(folders, out);
+  printFiles(out);
   std::fputs(environment, out);
   if (!batch) std::fputs("  TERM             the terminal type\n", out);
   std::fputs(batch ? batchStatuses : fullScreenStatuses, out);
   std::fputs("\nMore in the manual: man brenmarrow\n", out);
+}
+
+void printPaths(const ProgramFolders& f, std::FILE* out) {
+  std::fprintf(out, "Folders in use: %s.\n", whyTheseFolders(f.choice));
+  std::fprintf(out, "CONFIG %s\n", f.settings.c_str());
+  std::fprintf(out, "STATE  %s\n", f.lists.c_str());
+  std::fprintf(out, "DATA   %s\n", f.installedData.empty() ? "(not used)" : f.installedData.c_str());
 }
 
 }  // namespace brenmarrow

@@ -1,6 +1,6 @@
 // The help text of both programs (--help): synopsis, arguments, the files
-// with the folders this run would use, the environment and the exit
-// statuses. It is fixed English, like the command syntax: it must be
+// and the rule of their folders, the environment and the exit statuses;
+// and --paths, the folders in use. It is fixed English, like the command syntax: it must be
 // printable before, and without, the language file it names.
 #pragma once
 
@@ -11,6 +11,8 @@
 
 namespace brenmarrow {
 
-void printUsage(ProgramKind kind, const ProgramFolders& folders, std::FILE* out);
+void printUsage(ProgramKind kind, std::FILE* out);
+// --paths: the folders this run would use, and why (nothing is created).
+void printPaths(const ProgramFolders& folders, std::FILE* out);
 
 }  // namespace brenmarrow

@@ -78,23 +78,24 @@ void FileWindowTable::follow(HexFile& file) {
   following = false;
 }
 
-void FileWindowTable::openFile(const XStr& requestedName, int slot) {
+bool FileWindowTable::openFile(const XStr& requestedName, int slot) {
   XStr name = requestedName;
   if (name.empty() && slot >= 0 && slot < slotTableSize) {
     name = askFileName();
-    if (name.empty()) return;
+    if (name.empty()) return true;  // cancelled
   }
   const int dx = randomBelow(shiftRight);
   const int dy = randomBelow(shiftDown);
   int number = 0;  // the window asks the slots for it
   std::shared_ptr<HexFile> file = frontend.slots().open(name, slot, number);
-  if (!file) return;
+  if (!file) return false;
 
   auto* win = new TFileWindow{name, std::move(file), slots(), desktop};  // owned by the desktop
   placeWindow(*win, Rect{dx, dy, windowWidth, windowHeight}, desktopWidthOf(desktop), desktopHeightOf(desktop));
   adopt(win);
   win->activate();
   focusedLast = win;
+  return true;
 }
 
 XStr FileWindowTable::askFileName() {

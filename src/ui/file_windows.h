@@ -27,7 +27,7 @@ class FileWindowTable {
   // Slot 0 means the first free slot; an empty name asks for one in the
   // file-open dialog. A slot outside 0..9 is refused with a log line. Every
   // outcome is visible: a window, a log line or a message.
-  void openFile(const XStr& name, int slot);
+  bool openFile(const XStr& name, int slot);
   // The file of slot 1..9, or null for a free slot or a number outside.
   HexFile* fileOf(int slot) const;
   // Every window showing file shows its bytes anew.

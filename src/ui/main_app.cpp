@@ -218,12 +218,12 @@ void TMainApp::log(const XStr& line) {
   if (console) console->log(line);
 }
 
-void TMainApp::openFile(const XStr& name, int slot) {
-  if (!files) return;
+bool TMainApp::openFile(const XStr& name, int slot) {
+  if (!files) return false;
   // The keyboard stays where the user typed: the new window opens behind
   // the one that has the focus.
   const ModalScope keepFocus;
-  files->openFile(name, slot);
+  return files->openFile(name, slot);
 }
 
 int TMainApp::currentSlot() { return files ? files->currentSlot() : 0; }

@@ -91,7 +91,7 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   void log(const XStr& line) override;
   void message(const XStr& text, const XStr& title = "Request", int placement = 0) override;
   bool confirm(const XStr& question) override;
-  void openFile(const XStr& name, int slot) override;
+  bool openFile(const XStr& name, int slot) override;
   FileSlots& slots() override { return fileSlots; }
   int currentSlot() override;
   void redrawFile(const HexFile& file) override;

@@ -184,7 +184,8 @@ void TScrolledListViewer::drawRows() {
     }
     if (line.getLength() > room) line = line.left(room);
     line += finalcut::FString{room - line.getLength(), L' '};
-    if (row < rowCount && row == current) {
+    const bool isCurrent = row < rowCount && row == current;
+    if (isCurrent) {
       if (hasFocus())
         setColor(wc->current_element_focus_fg, wc->current_element_focus_bg);
       else
@@ -192,7 +193,15 @@ void TScrolledListViewer::drawRows() {
     } else {
       setColor(wc->list_fg, wc->list_bg);
     }
+    // Without colours the current row is reverse while the list has the
+    // focus, underlined while it has not.
+    const bool monochrome = finalcut::FVTerm::getFOutput()->isMonochron();
+    if (monochrome && isCurrent) hasFocus() ? setReverse(true) : setUnderline(true);
     print() << FPoint{2, 2 + static_cast<int>(y)} << line;
+    if (monochrome) {
+      setReverse(false);
+      setUnderline(false);
+    }
   }
   setColor(wc->list_fg, wc->list_bg);
 }

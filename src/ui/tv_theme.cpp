@@ -1,8 +1,28 @@
 #include "ui/tv_theme.h"
 
+#include <cstdlib>
+
 namespace brenmarrow {
 
 namespace {
+
+// NO_COLOR (no-color.org): set and not empty asks for no colours at all.
+bool noColorAsked() {
+  const char* value = std::getenv("NO_COLOR");
+  return value && *value;
+}
+
+// The toolkit's monochrome mode: no colour sequence is sent, and its
+// widgets show focus, selection, menus and the status line by reverse,
+// bold and underline instead (our own widgets follow isMonochron()). The
+// terminal's colour count was read at start; it is taken back here.
+void useMonochrome() {
+  finalcut::FTermcap::max_color = 1;
+  auto& attributes = finalcut::FOptiAttr::getInstance();
+  attributes.setMaxColor(1);
+  attributes.initialize();
+  finalcut::FTermData::getInstance().setMonochron(true);
+}
 void set(finalcut::FColor& fg, finalcut::FColor& bg, int attr) {
   fg = attrForeground(attr);
   bg = attrBackground(attr);
@@ -60,6 +80,7 @@ void TvTheme::setColorTheme() {
 }
 
 void useTvTheme() {
+  if (noColorAsked()) useMonochrome();
   finalcut::FWidget::setColorTheme<TvTheme>();
   finalcut::FVTerm::getFOutput()->setColorPaletteTheme<VgaPalette>();
 }

@@ -31,6 +31,8 @@ constexpr int blueWindowText = 0x1E;
 constexpr int blueWindowFrame = 0x1F;
 
 // Installs the theme and the palette; call after the terminal is set up.
+// With NO_COLOR set (and not empty) the screen is monochrome: attributes
+// instead of colours.
 void useTvTheme();
 
 // The foreground and background of an attribute byte.

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_options.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -222,7 +223,7 @@ const std::vector<BadInput>& badInputs() {
          s.kept = s.saveFile("hero.sav");
          fs::permissions(s.file("hero.sav"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
        },
-       {"-y", "{dir}/hero.sav"}, "put 1 0 99\n", true, 0,
+       {"-y", "{dir}/hero.sav"}, "put 1 0 99\n", true, exitCommandFailed,
        {"no permission to read and write it; no slot is taken", "File slot 1 \\(\"1\"\\) holds no open file"},
        [](const Scene& s) { return unchanged(s, "hero.sav"); }},
 
@@ -232,14 +233,14 @@ const std::vector<BadInput>& badInputs() {
          s.kept = "keep me";
          writeFile(s.file("saves/keep.txt"), s.kept);
        },
-       {"-y", "{dir}/saves"}, "put 1 0 99\nsearch 1 7\n", false, 0,
+       {"-y", "{dir}/saves"}, "put 1 0 99\nsearch 1 7\n", false, exitCommandFailed,
        {"it is a folder; no slot is taken", "File slot 1 \\(\"1\"\\) holds no open file"},
        [](const Scene& s) {
          if (!fs::is_directory(s.file("saves"))) return std::string("the directory is gone");
          return unchanged(s, "saves/keep.txt");
        }},
 
-      {"MissingFileOnTheCommandLine", [](Scene&) {}, {"-y", "{dir}/new.sav"}, "search 1 7\n", false, 0,
+      {"MissingFileOnTheCommandLine", [](Scene&) {}, {"-y", "{dir}/new.sav"}, "search 1 7\n", false, exitCommandFailed,
        {"new\\.sav\" is not opened: no such file", "File slot 1 \\(\"1\"\\) holds no open file"},
        [](const Scene& s) {
          return fs::exists(s.file("new.sav")) ? std::string("new.sav was created") : std::string();
@@ -250,7 +251,7 @@ const std::vector<BadInput>& badInputs() {
          writeFile(s.file("big.sav"), "");
          fs::resize_file(s.file("big.sav"), 2147483648ull + 4096);  // sparse: no blocks are written
        },
-       {"-y", "{dir}/big.sav"}, "put 1 0 99\nsearch 1 0\n", false, 0,
+       {"-y", "{dir}/big.sav"}, "put 1 0 99\nsearch 1 0\n", false, exitCommandFailed,
        {"larger than 2147483647", "File slot 1 \\(\"1\"\\) holds no open file"},
        [](const Scene& s) {
          std::ifstream in(s.file("big.sav"), std::ios::binary);
@@ -319,7 +320,7 @@ const std::vector<BadInput>& badInputs() {
          fs::permissions(s.dir.path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
                                          fs::perms::others_read | fs::perms::others_exec);
        },
-       {"-y", "{dir}/data/hero.sav"}, "search 1 7\nsearch 1 7 and\nprint 5\n", true, 0,
+       {"-y", "{dir}/data/hero.sav"}, "search 1 7\nsearch 1 7 and\nprint 5\n", true, exitCommandFailed,
        {"offsets\\.lck: Permission denied", "long: 5 "},
        [](const Scene& s) { return unchanged(s, "data/hero.sav"); }},
 

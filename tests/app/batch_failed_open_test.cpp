@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/batch_fixture.h"
+#include "core/program_options.h"
 #include "core/support/texts.h"
 
 namespace brenmarrow {
@@ -26,14 +27,14 @@ class BatchFailedOpenTest : public test::BatchTest {
  protected:
   // Runs the batch as a normal user: root may open any file, and an
   // unreadable save is what a player meets.
-  std::string runAsPlayer(const std::string& args, const std::string& input) {
+  std::string runAsPlayer(const std::string& args, const std::string& input, int expected = exitCommandFailed) {
     std::filesystem::permissions(dir.path, std::filesystem::perms::all);
     writeFile(dir.file("stdin.txt"), input);
     const std::string player = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
     std::string command = "cd '" + dir.path + "' && BRENMARROW_DIR='" + dir.path + "' " + player + "'" +
                           BRENMARROW_BATCH_BIN + "' " + args + " < stdin.txt > stdout.txt 2>&1";
     int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(dir.file("stdout.txt"));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == expected) << readFile(dir.file("stdout.txt"));
     return readFile(dir.file("stdout.txt"));
   }
   std::string lists() { return readFile(dir.file("offsets.bnm")) + "|" + readFile(dir.file("andoffs.bnm")); }
@@ -52,7 +53,7 @@ TEST_F(BatchFailedOpenTest, FailedOpensOfEveryCauseLeaveTheSlotEmptyAndTheListsA
   ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0666), 0);
   std::filesystem::create_directory(dir.file("folder"));
 
-  runAsPlayer("hero.sav", "search 1 7\nsearch 1 7 and start=45\n");
+  runAsPlayer("hero.sav", "search 1 7\nsearch 1 7 and start=45\n", 0);
   const std::string before = lists();
   ASSERT_EQ(test::listRecords(dir.file("offsets.bnm")), (test::Offsets{50}));
 

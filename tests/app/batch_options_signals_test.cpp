@@ -133,7 +133,7 @@ TEST_F(BatchOptionsTest, OptionsAnswerOnStandardOutputAndCreateNothing) {
   } cases[] = {
       {{"--help"}, 0, "Usage: brenmarrow-batch [-y] [--] [FILE...]", ""},
       {{"-h", "x.sav"}, 0, "Exit status", ""},
-      {{"--version"}, 0, "Brenmarrow v0.23 beta", ""},
+      {{"--version"}, 0, "brenmarrow-batch 0.23\nCopyright", ""},
       {{"-q"}, 2, "", "unknown option '-q'"},
       {{"x.sav", "--frobnicate"}, 2, "", "Try 'brenmarrow-batch --help'"},
   };

@@ -11,6 +11,7 @@
 #include "app/batch_fixture.h"
 #include "core/interpreter_fixture.h"
 #include "core/program_info.h"
+#include "core/program_options.h"
 #include "core/support/out_str.h"
 #include "core/support/texts.h"
 #include "support/temp_dir.h"
@@ -75,7 +76,7 @@ TEST_F(BatchTest, SwapRenumbersTheSlotsForEveryLaterCommand) {
   writeFile(dir.file("a.sav"), "aaaa");
   writeFile(dir.file("b.sav"), "bb");
   BatchResult r = run("-y a.sav b.sav", "swap 1 2\nsearch 1 98\nput 2 0 65\nundo\nswap 2 5\nput 2 0 1\n");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, exitCommandFailed);  // the last put names a slot the swap emptied
   EXPECT_NE(r.out.find(textf(txt::slotsSwapped, 1, 2) + "\n" + text(txt::typedPrefix) + "search 1 98\n" +
                        slotLine(1, "b.sav", 2)),
             std::string::npos)
@@ -157,7 +158,7 @@ TEST_F(BatchTest, PutAsksAndIsAnsweredNoUnlessToldYes) {
     writeFile(dir.file("a.sav"), "abcd");
     writeFile(dir.file("brenmarw.ini"), c.ini);
     BatchResult r = run(c.args, "put 1 1 0x1234\nsearch 1 0x1234\n");
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, c.after == "abcd" ? exitCommandFailed : 0) << "a put answered No did not write";
     EXPECT_EQ(readFile(dir.file("a.sav")), c.after);
     EXPECT_EQ(listRecords(dir.file("offsets.bnm")), c.after == "abcd" ? Offsets{} : Offsets{1});
   }

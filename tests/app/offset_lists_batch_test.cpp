@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/program_options.h"
 #include "core/fake_frontend.h"
 #include "core/support/out_str.h"
 #include "core/support/texts.h"
@@ -86,11 +87,12 @@ class ListsBatchTest : public ::testing::Test {
     return pid;
   }
 
-  // Runs to the end; returns the log.
-  std::string run(const std::vector<std::string>& files, const std::string& input) {
+  // Runs to the end, which must come with the exit status `expected`;
+  // returns the log.
+  std::string run(const std::vector<std::string>& files, const std::string& input, int expected = 0) {
     int status = 0;
     waitpid(start(files, input, "out.txt"), &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == expected) << status;
     return readFile(dir.file("out.txt"));
   }
 
@@ -129,7 +131,7 @@ TEST_F(ListsBatchTest, CountsNothingKeptAndBack) {
   writeFile(dir.file("then.sav"), std::string("\x00\x07\x00\x07\x07\x00", 6));
   // The data moved by 2 bytes: the file grew by 2, the value is elsewhere.
   writeFile(dir.file("now.sav"), std::string("\x00\x00\x00\x08\x00\x08\x08\x00", 8));
-  std::string log = run({"then.sav"}, "back\nsearch 1 7\nsearch 1 7 and\nback\n");
+  std::string log = run({"then.sav"}, "back\nsearch 1 7\nsearch 1 7 and\nback\n", exitCommandFailed);
   EXPECT_TRUE(contains(log, lngText(txt::backNothing))) << log;
   EXPECT_TRUE(contains(log, textf(txt::offsetsFound, 3L))) << log;
   EXPECT_TRUE(contains(log, textf(txt::offsetsKept, 3L, 3L))) << log;
@@ -153,7 +155,8 @@ TEST_F(ListsBatchTest, CountsNothingKeptAndBack) {
 TEST_F(ListsBatchTest, BackAfterAPlainPassAndACompareOfASlotWithItselfRefused) {
   writeFile(dir.file("a.sav"), std::string("\x07\x00\x07\x00", 4));
   writeFile(dir.file("b.sav"), std::string("\x07\x00\x08\x00", 4));
-  std::string log = run({"a.sav", "b.sav"}, "search 1 7\ncompare 2 != 2\ncompare 1 != 2 dataSize=1\nback\n");
+  std::string log =
+      run({"a.sav", "b.sav"}, "search 1 7\ncompare 2 != 2\ncompare 1 != 2 dataSize=1\nback\n", exitCommandFailed);
   EXPECT_TRUE(contains(log, textf(txt::compareWithItself, 2))) << log;
   EXPECT_TRUE(contains(log, textf(txt::offsetsFound, 1L))) << log;
   EXPECT_TRUE(contains(log, textf(txt::backDone, 2L))) << log;
@@ -185,7 +188,7 @@ TEST_F(ListsBatchTest, ListShowsOffsetsWithTheValuesThereNow) {
 
 TEST_F(ListsBatchTest, TheLogEscapesControlBytesAndANulLineIsRefused) {
   writeFile(dir.file("a\nForged line.sav"), std::string("\x01\x02", 2));
-  std::string log = run({"a\nForged line.sav"}, std::string("put 1 0 50\0 00\nprint 1\n", 23));
+  std::string log = run({"a\nForged line.sav"}, std::string("put 1 0 50\0 00\nprint 1\n", 23), exitCommandFailed);
   EXPECT_EQ(log.find("\nForged line"), std::string::npos) << log;
   EXPECT_NE(log.find("a\\x0aForged line.sav"), std::string::npos) << log;
   EXPECT_TRUE(contains(log, std::string(lngText(txt::typedPrefix)) + "put 1 0 50\\x00 00")) << log;
@@ -203,7 +206,7 @@ TEST_F(ListsBatchTest, LinkedListFilesLeaveTheirTargetsUntouched) {
     fs::remove(dir.file("andoffs.bnm"));
     writeFile(elsewhere.file("target"), test::recordBytes({0, 2}));
     fs::create_symlink(elsewhere.file("target"), dir.file(name));
-    std::string log = run({"a.sav"}, "search 1 5\nsearch 1 5 and\nback\n");
+    std::string log = run({"a.sav"}, "search 1 5\nsearch 1 5 and\nback\n", exitCommandFailed);
     EXPECT_TRUE(contains(log, textf(txt::listIsLink, XStr(dir.file(name).c_str())))) << log;
     EXPECT_EQ(listRecords(elsewhere.file("target")), (Offsets{0, 2}));
     EXPECT_TRUE(fs::is_symlink(dir.file(name)));

@@ -29,11 +29,11 @@ class FakeFrontend : public Frontend {
     if (onConfirm) onConfirm();
     return answer;
   }
-  void openFile(const XStr& name, int slot) override {
+  bool openFile(const XStr& name, int slot) override {
     opened.push_back(std::string(name.c_str()) + "@" + std::to_string(slot));
-    if (name.empty()) return;
+    if (name.empty()) return true;
     int taken = 0;
-    fileSlots.open(name, slot, taken);
+    return fileSlots.open(name, slot, taken) != nullptr;
   }
   FileSlots& slots() override { return fileSlots; }
   // Records the slot of the file redrawn (0 for a file without one).

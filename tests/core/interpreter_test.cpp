@@ -206,7 +206,7 @@ TEST_F(InterpreterTest, UsageLinesAndUnknownCommands) {
   const std::string searchUsage =
       " fileNo {data | changed | unchanged | increased[=N] | decreased[=N]} [and | &] [nofollow] [drift=BYTES] [start=OFFSET] [stop=OFFSET(0==all)] [motorola] [dataSize=SIZE] [step=alignment]";
   const std::string compareUsage =
-      " fileNo1 { < | > | <= | >= | == | != } fileNo2 [dataSize=SIZE (def:2)] [step=alignment] [start=] [stop=]";
+      " fileNo1 { < | > | <= | >= | == | != } fileNo2 [and] [motorola] [dataSize=SIZE (def:2)] [step=alignment] [start=] [stop=]";
   const struct {
     const char* line;
     std::string logged;

@@ -1,6 +1,9 @@
 // The command line of both programs: options, "--", files, refusals.
 #include "core/program_options.h"
 
+#include "core/program_folders.h"
+#include "core/program_usage.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +39,7 @@ TEST(ProgramOptionsTest, ReadsOptionsFilesAndTheEndOfOptions) {
       {batch, {"--help"}, Action::Help, false, {}, ""},
       {batch, {"a.sav", "-h"}, Action::Help, false, {"a.sav"}, ""},
       {full, {"--version", "-q"}, Action::Version, false, {}, ""},
+      {batch, {"a.sav", "--paths"}, Action::Paths, false, {"a.sav"}, ""},
       {batch, {"-q"}, Action::Refuse, false, {}, "-q"},
       {batch, {"--yess"}, Action::Refuse, false, {}, "--yess"},
       {full, {"-y", "a.sav"}, Action::Refuse, false, {}, "-y"},
@@ -84,20 +88,79 @@ TEST(ProgramOptionsTest, HelpNamesArgumentsFilesEnvironmentAndStatuses) {
     EXPECT_EQ(err, "");
     const std::string synopsis = std::string("Usage: ") + programName(kind) + " ";
     EXPECT_EQ(help.rfind(synopsis, 0), 0u);
-    for (const char* part : {"FILE", "--help", "--version", "  --  ", "brenmarw.ini", "dudiza_d.ini", "english.lng",
-                             "offsets.bnm", "andoffs.bnm", "BRENMARROW_DIR", "XDG_CONFIG_HOME", "XDG_STATE_HOME",
-                             "Exit status", "130", "folders now in use"})
+    for (const char* part : {"FILE", "--help", "--version", "--paths", "  --  ", "brenmarw.ini", "dudiza_d.ini",
+                             "english.lng", "offsets.bnm", "andoffs.bnm", "BRENMARROW_DIR", "XDG_CONFIG_HOME",
+                             "XDG_STATE_HOME", "Exit status", "130", "$XDG_CONFIG_HOME/brenmarrow",
+                             "$XDG_STATE_HOME/brenmarrow", "\n  or:  "})
       EXPECT_NE(help.find(part), std::string::npos) << part;
     EXPECT_EQ(help.find("-y, --yes") != std::string::npos, kind == ProgramKind::Batch);
+    EXPECT_EQ(help.find("  4  ") != std::string::npos, kind == ProgramKind::Batch) << "the status of a failed command";
+    // The same text for every user and build: no folder of this machine.
+    const std::string here = programFolders().settings.c_str();
+    EXPECT_EQ(help.find(here), std::string::npos) << here;
+  }
+}
+
+TEST(ProgramOptionsTest, PathsNameTheFoldersInUseAndWhy) {
+  ProgramFolders perUser;
+  perUser.choice = FolderChoice::PerUser;
+  perUser.settings = "/home/u/.config/brenmarrow/";
+  perUser.lists = "/home/u/.local/state/brenmarrow/";
+  perUser.installedData = "/usr/share/brenmarrow/";
+  ProgramFolders named;
+  named.choice = FolderChoice::Named;
+  named.settings = named.lists = "/tmp/bm/";
+  const struct {
+    ProgramFolders folders;
+    std::string text;
+  } cases[] = {
+      {perUser,
+       "Folders in use: per-user folders, as the program's folder is installed or not writable.\n"
+       "CONFIG /home/u/.config/brenmarrow/\nSTATE  /home/u/.local/state/brenmarrow/\nDATA   /usr/share/brenmarrow/\n"},
+      {named,
+       "Folders in use: the folder named by BRENMARROW_DIR.\nCONFIG /tmp/bm/\nSTATE  /tmp/bm/\nDATA   (not used)\n"},
+  };
+  for (const auto& c : cases) {
+    std::FILE* out = std::tmpfile();
+    printPaths(c.folders, out);
+    std::rewind(out);
+    std::string text;
+    for (int ch; (ch = std::fgetc(out)) != EOF;) text += static_cast<char>(ch);
+    std::fclose(out);
+    EXPECT_EQ(text, c.text);
+  }
+}
+
+TEST(ProgramOptionsTest, AnAnswerThatCannotBeWrittenFailsWithAMessage) {
+  for (const char* option : {"--help", "--version", "--paths"}) {
+    SCOPED_TRACE(option);
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::FILE* err = std::tmpfile();
+    const std::vector<const char*> argv = {"brenmarrow", option};
+    const ProgramOptions o = parseProgramOptions(ProgramKind::FullScreen, 2, argv.data());
+    EXPECT_EQ(answerOptions(ProgramKind::FullScreen, o, full, err), exitCannotRun);
+    std::fclose(full);
+    std::rewind(err);
+    std::string said;
+    for (int ch; (ch = std::fgetc(err)) != EOF;) said += static_cast<char>(ch);
+    std::fclose(err);
+    EXPECT_EQ(said, "brenmarrow: write error: No space left on device\n");
   }
 }
 
 TEST(ProgramOptionsTest, VersionAndRefusal) {
   int status = -1;
   std::string err;
-  const std::string version = answered(ProgramKind::Batch, {"--version"}, status, err);
-  EXPECT_EQ(status, 0);
-  EXPECT_NE(version.find("brenmarrow-batch (Brenmarrow v"), std::string::npos) << version;
+  for (ProgramKind kind : {ProgramKind::Batch, ProgramKind::FullScreen}) {
+    const std::string version = answered(kind, {"--version"}, status, err);
+    EXPECT_EQ(status, 0);
+    // The GNU form: name and bare version, copyright, licence.
+    const std::string first = std::string(programName(kind)) + " 0.23\nCopyright (C) ";
+    EXPECT_EQ(version.rfind(first, 0), 0u) << version;
+    EXPECT_NE(version.find("The Brenmarrow authors\nLicense MIT"), std::string::npos) << version;
+    EXPECT_NE(version.find("NO WARRANTY"), std::string::npos) << version;
+  }
 
   const std::string out = answered(ProgramKind::FullScreen, {"-x"}, status, err);
   EXPECT_EQ(status, exitWrongOption);

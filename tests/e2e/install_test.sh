@@ -85,11 +85,11 @@ if [ "$run_as_user" = 1 ]; then
   }
   user_tmux=("${as_user[@]}" tmux -L bm-install -f /dev/null)
 
-  help=$(in_install "$PREFIX/bin/brenmarrow-batch" --help) || bm_fail "--help as the user failed"
-  grep -qF "$HOMEDIR/.config/brenmarrow/brenmarw.ini" <<<"$help" || bm_fail "--help names no settings folder: $help"
-  grep -qF "$HOMEDIR/.local/state/brenmarrow/offsets.bnm" <<<"$help" || bm_fail "--help names no list folder"
-  grep -qF "$PREFIX/share/brenmarrow/english.lng" <<<"$help" || bm_fail "--help names no data folder"
-  in_install "$PREFIX/bin/brenmarrow" --version | grep -qF "Brenmarrow v" || bm_fail "--version of brenmarrow"
+  paths=$(in_install "$PREFIX/bin/brenmarrow-batch" --paths) || bm_fail "--paths as the user failed"
+  grep -qxF "CONFIG $HOMEDIR/.config/brenmarrow/" <<<"$paths" || bm_fail "--paths names no settings folder: $paths"
+  grep -qxF "STATE  $HOMEDIR/.local/state/brenmarrow/" <<<"$paths" || bm_fail "--paths names no list folder: $paths"
+  grep -qxF "DATA   $PREFIX/share/brenmarrow/" <<<"$paths" || bm_fail "--paths names no data folder: $paths"
+  in_install "$PREFIX/bin/brenmarrow" --version | grep -qx "brenmarrow 0.23" || bm_fail "--version of brenmarrow"
   [ ! -e "$HOMEDIR/.config" ] && [ ! -e "$HOMEDIR/.local" ] || bm_fail "an option made the per-user folders"
 
   out=$(printf 'search 1 1234\nsearch 2 1300 and\n' |

@@ -6,6 +6,8 @@
 
 namespace brenmarrow {
 
-void backCommand(Interpreter& in, const CommandArgs&) { in.offsets.goBack(); }
+void backCommand(Interpreter& in, const CommandArgs&) {
+  if (!in.offsets.goBack()) in.note(CommandOutcome::Failed);  // the log said why
+}
 
 }  // namespace brenmarrow

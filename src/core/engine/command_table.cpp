@@ -45,7 +45,7 @@ const CommandEntry commandTable[] = {
     {backupsWords, " [fileNo]", backupsCommand},
     {restoreWords, " [fileNo] [copyNo (1 the oldest)]", restoreCommand},
     {compareWords,
-     " fileNo1 { < | > | <= | >= | == | != } fileNo2 [dataSize=SIZE (def:2)] [step=alignment] [start=] [stop=]",
+     " fileNo1 { < | > | <= | >= | == | != } fileNo2 [and] [motorola] [dataSize=SIZE (def:2)] [step=alignment] [start=] [stop=]",
      compareCommand},
     {printWords, nullptr, printCommand},
     {creditsWords, nullptr, creditsCommand},

@@ -247,21 +247,21 @@ void compareCommand(Interpreter& in, const CommandArgs& args) {
   HexFile* f1 = in.slotFile(args.a[1]);
   HexFile* f2 = in.slotFile(args.a[3]);
   if (!f1) {
-    in.logf(lngStr(txt::firstFileNotOpen), args.a[1]);
+    in.refusef(lngStr(txt::firstFileNotOpen), args.a[1]);
     return;
   }
   if (!f2) {
-    in.logf(lngStr(txt::secondFileNotOpen), args.a[3]);
+    in.refusef(lngStr(txt::secondFileNotOpen), args.a[3]);
     return;
   }
   // A slot equals itself everywhere: the pass would only replace the list.
   if (f1 == f2) {
-    in.logf(lngStr(txt::compareWithItself), in.slotNumber(args.a[1]));
+    in.refusef(lngStr(txt::compareWithItself), in.slotNumber(args.a[1]));
     return;
   }
   CompareOp op = operatorNamedBy(args.a[2], in.settings.lameSigns);
   if (op == opNone) {
-    in.logf(lngStr(txt::unknownOperator), args.a[2]);
+    in.refusef(lngStr(txt::unknownOperator), args.a[2]);
     return;
   }
   if (!in.parseOptions(4)) return;

@@ -8,7 +8,7 @@ bool readDataWord(Interpreter& in, const XStr& word, int firstOption, const XStr
   v = parseData(word);
   if (refuseMalformed(v, word, in.frontend) || refuseBeyond32Bits(v, word, in.frontend)) return false;
   if (v.length() == 0) {
-    in.log(noValue);
+    in.refuse(noValue);
     return false;
   }
   return in.parseOptions(firstOption);

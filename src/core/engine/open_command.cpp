@@ -53,7 +53,8 @@ void openCommand(Interpreter& in, const CommandArgs& args) {
   }
   // File names are case-sensitive here, so the name keeps its case.
   const XStr name = unquotedWord(in.words[1]);
-  in.frontend.openFile(name, static_cast<int>(args.a[2].asLong()));
+  if (!in.frontend.openFile(name, static_cast<int>(args.a[2].asLong())))
+    in.note(CommandOutcome::Failed);  // the log said why
 }
 
 }  // namespace brenmarrow

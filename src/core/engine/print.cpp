@@ -45,7 +45,7 @@ XStr printLine(int32_t value) {
 void printCommand(Interpreter& in, const CommandArgs& args) {
   const XStr& word = args.a[1];
   if (word.empty()) {
-    in.log(lngStr(txt::printWhat));
+    in.refuse(lngStr(txt::printWhat));
     return;
   }
   int32_t value = 0;
@@ -55,11 +55,11 @@ void printCommand(Interpreter& in, const CommandArgs& args) {
     int64_t number = 0;
     const NumberReading reading = readNumberWord(word.c_str(), number);
     if (reading == NumberReading::none) {
-      in.log(lngStr(txt::notANumber));
+      in.refuse(lngStr(txt::notANumber));
       return;
     }
     const DataValue v = parseData(word);
-    if (refuseMalformed(v, word, in.frontend) || refuseBeyond32Bits(v, word, in.frontend)) return;
+    if (refuseMalformed(v, word, in.frontend) || refuseBeyond32Bits(v, word, in.frontend)) return in.note(CommandOutcome::Refused);
     value = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(number)));
   }
   in.log(printLine(value));

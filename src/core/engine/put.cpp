@@ -141,17 +141,17 @@ void putCommand(Interpreter& in, const CommandArgs& args) {
   if (!f) return;
   int slot = args.a[1].asLong();
   if (!f->isOpen()) {
-    in.logf(lngStr(txt::putNotOpen), slot);
+    in.refusef(lngStr(txt::putNotOpen), slot);
     return;
   }
   if (!f->openedStamp().present) {
-    in.logf(lngStr(txt::fileVanished), f->fileName);
+    in.failf(lngStr(txt::fileVanished), f->fileName);
     return;
   }
   int32_t off = 0;
   XStr why;
   if (!readOffsetWord(args.a[2], off, why)) {
-    in.log(why);
+    in.refuse(why);
     return;
   }
   DataValue v;
@@ -162,7 +162,7 @@ void putCommand(Interpreter& in, const CommandArgs& args) {
   // A number is written whole or not at all: cut to the size used it would
   // be another number in the game.
   if (v.isNumber && size != 0 && !fitsBytes(v.number, size)) {
-    in.logf(lngStr(txt::putValueDoesNotFit), args.a[3], byteCountText(size), rangeText(size, false),
+    in.refusef(lngStr(txt::putValueDoesNotFit), args.a[3], byteCountText(size), rangeText(size, false),
             rangeText(size, true));
     return;
   }
@@ -171,7 +171,7 @@ void putCommand(Interpreter& in, const CommandArgs& args) {
   // A put only changes bytes the file has: a longer file is no save the
   // game wrote, and an offset far beyond the end would make a huge one.
   if (static_cast<int64_t>(off) + v.length() > f->fileLen) {
-    in.logf(lngStr(txt::putPastEnd), static_cast<long>(v.length()), static_cast<long>(off),
+    in.refusef(lngStr(txt::putPastEnd), static_cast<long>(v.length()), static_cast<long>(off),
             static_cast<long>(f->fileLen), static_cast<long>(f->fileLen) - 1);
     return;
   }
@@ -194,10 +194,12 @@ void putCommand(Interpreter& in, const CommandArgs& args) {
     for (const XStr& line : stale) question += XStr("\n") + line;
     if (!in.frontend.confirm(question)) {
       in.log(lngStr(txt::answeredNo));
+      in.note(CommandOutcome::Declined);
       return;
     }
   }
-  in.frontend.slots().writes().put(*f, slot, off, v.bytes.data(), v.length(), in.settings, in.options.optRaw != 0);
+  if (!in.frontend.slots().writes().put(*f, slot, off, v.bytes.data(), v.length(), in.settings, in.options.optRaw != 0))
+    in.note(CommandOutcome::Failed);  // the log said why
 }
 
 }  // namespace brenmarrow

@@ -76,6 +76,9 @@ void ScanPass::takeSnapshot(int slot) {
 }
 
 void ScanPass::end() {
+  // A pass that could not start or whose list could not be written keeps
+  // the lists as they were (finish says why): the command failed.
+  if (in.offsets.failed()) in.note(CommandOutcome::Failed);
   if (!recorderSink.stopped()) {
     in.offsets.finish();
     // The list took its place when the current list file is another one now.
@@ -89,6 +92,7 @@ void ScanPass::end() {
     return;
   }
   snapshots.dropPending();
+  in.note(CommandOutcome::Failed);
   in.offsets.abandon();
   in.logf(lngStr(txt::passStopped), static_cast<long>(recorderSink.stoppedAt()),
           static_cast<long>(recorderSink.stoppedOf()));

@@ -22,7 +22,7 @@ void showCommand(Interpreter& in, const CommandArgs& args) {
   else if (what == "creditz")
     fe.message(creditsText(), "CreditZ", msgCentered);
   else
-    in.logf(lngStr(txt::unknownShowTarget), what);
+    in.refusef(lngStr(txt::unknownShowTarget), what);
 }
 
 }  // namespace brenmarrow

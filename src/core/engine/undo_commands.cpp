@@ -74,7 +74,8 @@ void undoLastPut(Interpreter& in) {
     in.logf(lngStr(txt::lastPutNotOpen), lastPut);
     return;
   }
-  if (HexFile* f = in.slotFile(XStr(slot))) in.frontend.slots().writes().undo(*f);
+  if (HexFile* f = in.slotFile(XStr(slot)); f && !in.frontend.slots().writes().undo(*f))
+    in.note(CommandOutcome::Failed);  // the log said why
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ void undoCommand(Interpreter& in, const CommandArgs& args) {
     return;
   }
   HexFile* f = fileFor(in, args.a[1], "undo");
-  if (f) in.frontend.slots().writes().undo(*f);
+  if (f && !in.frontend.slots().writes().undo(*f)) in.note(CommandOutcome::Failed);  // the log said why
 }
 
 void backupsCommand(Interpreter& in, const CommandArgs& args) {
@@ -102,7 +103,7 @@ void restoreCommand(Interpreter& in, const CommandArgs& args) {
   HexFile* f = fileFor(in, args.a[1], "restore");
   if (!f) return;
   const int number = copyWord.empty() ? 1 : copyWord.asLong();
-  in.frontend.slots().writes().restore(*f, number, in.settings);
+  if (!in.frontend.slots().writes().restore(*f, number, in.settings)) in.note(CommandOutcome::Failed);
 }
 
 }  // namespace brenmarrow

@@ -22,7 +22,7 @@ void videoCommand(Interpreter& in, const CommandArgs& args) {
       mode = static_cast<uint16_t>(number);
       in.logf(lngStr(txt::screenModeSet), number);
     } else {
-      in.logf(lngStr(txt::notAScreenMode), word);
+      in.refusef(lngStr(txt::notAScreenMode), word);
     }
   }
   in.frontend.setScreenMode(mode);

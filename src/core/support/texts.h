@@ -293,6 +293,11 @@ constexpr int changeValueItem = 599;    // search dialog: search for the typed v
 constexpr int offsetsKeptNear = 650;
 
 // 670 to 699: program information, packaging, colours
+constexpr int sampleTableCopied = 670;       // log: the sample, the user's table
+constexpr int sampleTableNotCopied = 671;    // log: the sample, the user's table, why
+constexpr int terminalUndrivable = 672;      // standard error: the program, TERM, why (673 or 674)
+constexpr int terminalCannotAddress = 673;
+constexpr int terminalIsHardCopy = 674;
 
 // 700 to 719: slots and seams
 constexpr int notOpened = 700;
