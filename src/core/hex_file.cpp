@@ -16,6 +16,7 @@ namespace brenmarrow {
 
 namespace {
 constexpr int64_t largestOffset = 2147483647;
+}  // namespace
 
 DiskStamp stampFrom(const struct stat& st) {
   DiskStamp s;
@@ -26,8 +27,6 @@ DiskStamp stampFrom(const struct stat& st) {
   s.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   return s;
 }
-
-}  // namespace
 
 DiskStamp stampOf(const XStr& path) {
   struct stat st;

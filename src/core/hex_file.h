@@ -2,6 +2,8 @@
 // written at offsets.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <memory>
 
@@ -30,6 +32,8 @@ struct DiskStamp {
 
 // The stamp of the file at path now (present false when there is none).
 DiskStamp stampOf(const XStr& path);
+// The stamp of a file from its stat.
+DiskStamp stampFrom(const struct stat& st);
 
 // Why an open left the file as it was.
 enum class OpenFailure { none, missing, folder, notRegular, noAccess, tooLarge, other };

@@ -42,14 +42,8 @@ std::vector<uint8_t> bytesAt(HexFile& file, int32_t offset, int32_t count) {
 
 DiskStamp stampOfDescriptor(int fd) {
   struct stat st;
-  DiskStamp s;
-  if (::fstat(fd, &st) != 0) return s;
-  s.present = true;
-  s.device = static_cast<uint64_t>(st.st_dev);
-  s.inode = static_cast<uint64_t>(st.st_ino);
-  s.size = static_cast<int64_t>(st.st_size);
-  s.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-  return s;
+  if (::fstat(fd, &st) != 0) return DiskStamp();
+  return stampFrom(st);
 }
 
 XStr timeText(int64_t seconds) {

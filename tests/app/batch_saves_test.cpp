@@ -5,12 +5,14 @@
 // blanks, quotes and no dot.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/batch_fixture.h"
+#include "support/gzip_files.h"
 #include "core/support/texts.h"
 
 namespace brenmarrow {
@@ -250,6 +252,24 @@ TEST_F(BatchSavesTest, AGzipSaveWithMoreThanOneHardLinkIsRefusedWithTheReason) {
   BatchResult r = run("-y SAVE", "put 1 40 6\n");
   EXPECT_NE(r.out.find("cannot be rewritten as a whole: it has 2 hard links"), std::string::npos) << r.out;
   EXPECT_EQ(readFile(path("SAVE")), before);
+}
+
+// Root puts into a player's compressed save: the rewritten file goes back
+// to the player's owner and group, so the game can still read it.
+TEST_F(BatchSavesTest, ARewrittenGzipSaveKeepsItsOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to own a file as another user";
+  writeFile(path("plain"), saveWithAmount(5));
+  ASSERT_TRUE(sh("gzip -c plain > SAVE && chown 65534:65534 SAVE && chmod 640 SAVE"));
+  BatchResult r = run("-y SAVE", "put 1 40 6\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  struct stat st;
+  ASSERT_EQ(stat(path("SAVE").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  std::string expected = saveWithAmount(5);
+  expected[40] = 6;
+  EXPECT_EQ(test::gunzipped(path("SAVE")), expected) << r.out;
 }
 
 // MemoryLimit bounds the decompressed copies of all slots together: the

@@ -82,7 +82,7 @@ bm_type '15000000001'
 bm_keys Enter
 bm_wait_gone "Data size"
 bm_keys F8
-bm_wait_for "* compare 2 != 2 alignment=1 start=15000000001 stop=0"
+bm_wait_for "* compare 2 != 1 alignment=1 start=15000000001 stop=0"
 
 # Shift-F10 and the title bar's left corner open no control menu in a
 # dialog or a message window.

@@ -77,7 +77,11 @@ bm_wait_for "Data   0x4142 "
 sleep 0.3; bm_keys Escape
 bm_wait_gone "Data size"
 bm_keys F8
-bm_wait_count "* show con out" 3
+# The log after the put: one F8 before the two dialogs, one after them.
+shows_after_put() {
+  [ "$(bm_screen | grep -A3 -F 'Written: 2 bytes at offset 11' | grep -cF '* show con out')" = 2 ]
+}
+bm_wait_until "the log shows both F8s after the put" shows_after_put
 bm_expect_not "99"
 [ "$(bm_screen | grep -c '\* put')" = 1 ] || bm_fail "a cancelled dialog sent a line"
 [ "$(bytes 0 16)" = "4142435a45464748494a4b41424e4f50" ] || bm_fail "the file changed: $(bytes 0 16)"

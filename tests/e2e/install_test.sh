@@ -132,8 +132,9 @@ if [ "$run_as_user" = 1 ]; then
   # file, the home only the two folders' files.
   [ "$(cd "$D/work" && ls | LC_ALL=C sort | tr '\n' ' ')" = "exit hero-later.sav hero.sav " ] ||
     bm_fail "work folder: $(ls "$D/work")"
-  files=$(cd "$HOMEDIR" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
-  [ "$files" = "./.config/brenmarrow/dudiza_d.ini ./.local/state/brenmarrow/andoffs.bnm ./.local/state/brenmarrow/offsets.bnm ./.local/state/brenmarrow/offsets.inf ./.local/state/brenmarrow/offsets.lck " ] ||
+  # The pass's snapshot is named after its list file's identity.
+  files=$(cd "$HOMEDIR" && find . -type f | LC_ALL=C sort | sed 's/snapshot-[0-9a-f-]*\.bin$/snapshot.bin/' | tr '\n' ' ')
+  [ "$files" = "./.config/brenmarrow/dudiza_d.ini ./.local/state/brenmarrow/andoffs.bnm ./.local/state/brenmarrow/offsets.bnm ./.local/state/brenmarrow/offsets.inf ./.local/state/brenmarrow/offsets.lck ./.local/state/brenmarrow/snapshot.bin " ] ||
     bm_fail "files in the home folder: $files"
   chmod -R u+w "$ROOT"
 fi

@@ -38,13 +38,13 @@ bool RecorderSink::sliceDone(int64_t done, int64_t total) {
 
 void RecorderSink::keptNear(int64_t previousOffsets) { recorder.noteKeptNear(previousOffsets); }
 
-ScanPass::ScanPass(Interpreter& interpreter, const XStr& slotWord, int width, int64_t fileLength, ValueClass kind,
-                   const std::vector<uint8_t>& value)
+ScanPass::ScanPass(Interpreter& interpreter, const XStr& slotWord, int passWidth, int64_t fileLength,
+                   ValueClass passKind, const std::vector<uint8_t>& value)
     : in(interpreter),
       recorderSink(interpreter.offsets, interpreter.frontend),
       snapshots(interpreter.offsets.currentPath()),
-      width(width),
-      kind(kind) {
+      width(passWidth),
+      kind(passKind) {
   snapshotBefore = snapshots.snapshotOf(in.offsets.currentPath());
   ListInfo info;
   info.slot = in.slotNumber(slotWord);
