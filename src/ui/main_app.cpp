@@ -1,5 +1,6 @@
 #include "ui/main_app.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <string>
@@ -59,7 +60,8 @@ void TMainApp::buildScreen() {
   setMainWidget(desk);
   progress = std::make_unique<TPassProgress>(desk, STDIN_FILENO);
   bindKeys();
-  if (!terminalDrawable()) setTerminalUpdates(TerminalUpdate::Stop);  // until onResize finds it larger
+  frozen = !terminalDrawable();
+  if (frozen) setTerminalUpdates(TerminalUpdate::Stop);  // until onResize finds it larger
   desk->show();
   watchMouse();
 }
@@ -69,6 +71,17 @@ void TMainApp::buildScreen() {
 // resize). Nothing can be shown on a terminal of one row or one column, so
 // nothing is sent to it until it is larger again.
 bool TMainApp::terminalDrawable() const { return getDesktopWidth() >= 2 && getDesktopHeight() >= 2; }
+
+// FINAL CUT's own copy of the screen is kept at its last drawable size while
+// the terminal is smaller: the toolkit's drawing code corrupts the heap when
+// that copy is a single cell and a menu or a window is open (found growing
+// back from 1x1 with a menu open). Nothing can be shown there anyway.
+bool TMainApp::terminalNowDrawable() {
+  winsize size{};
+  for (const int fd : {STDOUT_FILENO, STDIN_FILENO})
+    if (ioctl(fd, TIOCGWINSZ, &size) == 0) return size.ws_col >= 2 && size.ws_row >= 2;
+  return true;
+}
 
 void TMainApp::bindKeys() { keys = keyMap(); }
 
@@ -282,22 +295,42 @@ int TMainApp::runProgram(const std::vector<XStr>& argv) {
   return run.status;
 }
 
+// A hot key pressed while a menu is open runs its command with the menu
+// closed: else the drop-down stays drawn while the keyboard goes elsewhere.
+void TMainApp::closeMenus() {
+  if (!getOpenMenu()) return;
+  finalcut::closeDropDown(desk, finalcut::FPoint{-1, -1});  // as a click outside every menu
+  if (menuBar && menuBar->hasSelectedItem()) {
+    menuBar->unselectItem();
+    menuBar->redraw();
+  }
+}
+
 void TMainApp::onKeyPress(finalcut::FKeyEvent* ev) {
   const auto key = ev->key();
   const auto k = static_cast<unsigned>(key);
   if (k >= static_cast<unsigned>(finalcut::FKey::Meta_1) && k <= static_cast<unsigned>(finalcut::FKey::Meta_9)) {
     // Always taken: FINAL CUT would otherwise pick the n-th dialog it made.
     ev->accept();
+    closeMenus();
     windowList().selectNumber(static_cast<int>(k - static_cast<unsigned>(finalcut::FKey::Meta_1)) + 1);
     return;
   }
   const auto it = keys.find(key);
   if (it == keys.end()) return;
   ev->accept();
+  closeMenus();
   handleCommand(it->second);
 }
 
 void TMainApp::onResize(finalcut::FResizeEvent* ev) {
+  if (!terminalNowDrawable()) {
+    setTerminalUpdates(TerminalUpdate::Stop);
+    frozen = true;
+    ev->accept();  // taken: the toolkit stays at its last size until the terminal grows
+    return;
+  }
+  frozen = false;
   windowList().notePlaces();  // before FINAL CUT fits the windows to the new size its own way
   const bool drawable = terminalDrawable();
   if (!drawable) setTerminalUpdates(TerminalUpdate::Stop);
@@ -314,6 +347,9 @@ void TMainApp::processExternalUserEvent() {
     FApplication::exit(status);
     return;
   }
+  // The toolkit starts the terminal output again after it deleted a closed
+  // window, whatever the size.
+  if (frozen && !areTerminalUpdatesPaused()) setTerminalUpdates(TerminalUpdate::Stop);
   endPass();  // a pass that ran outside a console line ends with its event
   // Another instance sharing the lists' folder may have finished a pass.
   if (offsets) offsets->recorder().followReplacedList();

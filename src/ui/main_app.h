@@ -115,6 +115,8 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   void bindKeys();
   // Whether anything is sent to the terminal at its present size.
   bool terminalDrawable() const;
+  static bool terminalNowDrawable();
+  void closeMenus();
   void execute(const char* line);
   // The end of a command line: a pass it ran is over.
   void endPass();
@@ -133,6 +135,7 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   uint16_t mode = startMode;
   finalcut::FSize startSize{};
   bool sizeRequested = false;
+  bool frozen = false;  // the terminal is too small: the toolkit keeps its last size
 };
 
 }  // namespace brenmarrow

@@ -8,7 +8,9 @@ that fails can be repeated exactly. The storm leans on the keys that open the
 program's windows and dialogs (so each is visited many times, also in the
 middle of its opening animation), the keys that move between and inside them,
 typed text, and raw bytes: random bytes, cut and random escape sequences and
-mouse clicks anywhere. Alt-X (quit) is never sent, as keys or as bytes; a
+mouse clicks anywhere. Now and then a batch opens a menu or a window, shrinks
+the terminal to a single cell (or a single row or column), may press keys
+there and grows it back (a line "resize COLUMNS ROWS"). Alt-X (quit) is never sent, as keys or as bytes; a
 quit through the menus can still happen and the caller restarts the program.
 """
 import random
@@ -57,13 +59,32 @@ def escape_sequence(rng):
     return data if safe(data) else b"\x1b[A"
 
 
+# What is open when the terminal shrinks: each menu, the About window, a dialog.
+OPENERS = ["F10", "M-w", "M-Space", "F1", "M-c", "F7"]
+TINY_SIZES = [(1, 1), (1, 1), (1, 50), (80, 1), (2, 2)]
+
+
+def tiny_resize(rng):
+    """A batch that opens something, shrinks the terminal, maybe acts there,
+    and grows it back to the storm's 80x50."""
+    batch = [["key", rng.choice(OPENERS)]]
+    if rng.random() < 0.5:
+        batch.append(["key", rng.choice(["Down", "Right", "Enter"])])
+    columns, rows = rng.choice(TINY_SIZES)
+    batch.append(["resize", "%d %d" % (columns, rows)])
+    for _ in range(rng.randint(0, 2)):
+        batch.append(["key", rng.choice(OPENERS + ["Escape", "Down", "Enter", "M-1"])])
+    batch.append(["resize", "80 50"])
+    return batch
+
+
 def main():
     seed, count = int(sys.argv[1]), int(sys.argv[2])
     rng = random.Random(seed)
     sent = 0
     while sent < count:
-        batch = []
-        for _ in range(rng.randint(1, 12)):
+        batch = tiny_resize(rng) if rng.random() < 0.08 else []
+        for _ in range(0 if batch else rng.randint(1, 12)):
             r = rng.random()
             if r < 0.22:
                 batch.append(["key", rng.choice(WINDOW_KEYS)])
@@ -79,6 +100,8 @@ def main():
         for kind, value in batch:
             if kind == "key":
                 print(value)
+            elif kind == "resize":
+                print("resize " + value)
             elif kind == "text":
                 print(" ".join(hex_args(value.encode())))
             else:

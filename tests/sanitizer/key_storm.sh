@@ -89,7 +89,9 @@ bm_wait_gone "Data size"
 running || ended
 
 # send_batch LINE...: one tmux call for each run of key names and each run
-# of bytes (a line is a key name or "-H" and bytes).
+# of bytes (a line is a key name or "-H" and bytes); "resize C R" resizes the
+# terminal once the keys before it were read, and waits a little so that the
+# program draws (or holds back) at that size.
 send_batch() {
   local line names=() bytes=()
   flush() {
@@ -97,7 +99,14 @@ send_batch() {
     if [ ${#bytes[@]} -gt 0 ]; then bm_keys -H "${bytes[@]}" 2>/dev/null || true; bytes=(); fi
   }
   for line in "$@"; do
-    if [ "${line#-H }" != "$line" ]; then
+    if [ "${line#resize }" != "$line" ]; then
+      flush
+      local size=()
+      read -r -a size <<<"${line#resize }"
+      bm_wait_read 2>/dev/null || true
+      bm_tmux resize-window -t bm -x "${size[0]}" -y "${size[1]}" 2>/dev/null || true
+      sleep 0.2
+    elif [ "${line#-H }" != "$line" ]; then
       [ ${#names[@]} -gt 0 ] && flush
       local more=()
       read -r -a more <<<"${line#-H }"
