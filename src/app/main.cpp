@@ -76,10 +76,10 @@ int runWindowed(char* programName, const std::vector<std::string>& files, const 
     auto* desktop = application.desktop();
 
     auto* console = new TConsole{desktop};
-    FileWindowTable fileWindows{desktop, application};
+    FileWindowTable fileWindows{desktop, application.frontend()};
     auto* offsetViewer =
-        new TOffsetViewer{paths.offsetList, paths.previousOffsetList, application, fileWindows, desktop};
-    Interpreter interpreter{application, offsetViewer->recorder(), settings};
+        new TOffsetViewer{paths.offsetList, paths.previousOffsetList, application.frontend(), fileWindows, desktop};
+    Interpreter interpreter{application.frontend(), offsetViewer->recorder(), settings};
     console->setInterpreter(&interpreter);
     auto* gameViewer = new TGameViewer{desktop, application, settings.confirmDel};
     gameViewer->focusedOffset = [offsetViewer] { return offsetViewer->focusedOffset(); };
@@ -94,7 +94,7 @@ int runWindowed(char* programName, const std::vector<std::string>& files, const 
     if (settings.startUpOffsetViewer) offsetViewer->show();
     if (settings.startUpGameViewer) gameViewer->show();
 
-    if (!folderFailure.empty()) application.log(folderFailure);
+    if (!folderFailure.empty()) application.frontend().log(folderFailure);
     for (const std::string& file : files) console->execute(openLineFor(file.c_str()));
 
     // Ready for a command at once; without the input line the keyboard goes

@@ -58,6 +58,13 @@ class Frontend {
   virtual void redrawFile(const HexFile& file) = 0;
 
   virtual void showWindow(Window window) = 0;
+  // The help text of the command topic (every command when topic is
+  // empty), one line each; a screen shows it in a window with the keys
+  // besides, elsewhere it goes into the log.
+  virtual void showHelp(const XStr& topic, const std::vector<XStr>& lines) {
+    (void)topic;
+    for (const XStr& line : lines) log(line);
+  }
   virtual uint16_t screenMode() = 0;
   virtual void setScreenMode(uint16_t mode) = 0;
   virtual void quit() = 0;

@@ -39,5 +39,7 @@ constexpr CommandId cmCredits = 2016;
 constexpr CommandId cmWeb = 2017;
 constexpr CommandId cmMail = 2018;
 constexpr CommandId cmUndo = 2019;
+constexpr CommandId cmHelp = 2020;
+constexpr CommandId cmSuspend = 2021;
 
 }  // namespace brenmarrow

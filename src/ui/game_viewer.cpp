@@ -42,7 +42,7 @@ void TGameViewer::adjustSize() {
 
 void TGameViewer::load(const XStr& path) {
   if (!table.load(path))
-    app->log(XStr::format(lngStr(txt::gameTableNotRead), std::strerror(table.readError()), path));
+    app->frontend().log(XStr::format(lngStr(txt::gameTableNotRead), std::strerror(table.readError()), path));
   showTableAgain();
 }
 
@@ -86,14 +86,14 @@ void TGameViewer::openGame() {
 
 void TGameViewer::addGame() {
   const LineId current = list.focusedLine();
-  const XStr name = app->inputRequest(lngStr(txt::gameNameTitle), XStr());
+  const XStr name = app->frontend().inputRequest(lngStr(txt::gameNameTitle), XStr());
   afterChange(table.addGame(current, name.c_str()));
 }
 
 void TGameViewer::deleteGame() {
   const LineId current = list.focusedLine();
   if (!table.isGame(current)) return;
-  if (confirmDel && !app->confirm(lngStr(txt::reallyDelete))) return;
+  if (confirmDel && !app->frontend().confirm(lngStr(txt::reallyDelete))) return;
   afterChange(table.removeGame(current));
 }
 
@@ -102,7 +102,7 @@ void TGameViewer::editGame() {
   if (!table.isGame(current)) return;
   const auto initial = editableText(table, current, *app);
   if (!initial) return;
-  const XStr text = app->inputRequest(lngStr(txt::gameNameTitle), *initial);
+  const XStr text = app->frontend().inputRequest(lngStr(txt::gameNameTitle), *initial);
   afterChange(table.setLine(current, text.c_str()));
 }
 
@@ -138,7 +138,7 @@ bool TGameViewer::confirmDeletion() const { return confirmDel; }
 
 // Only after every list is current: the message window redraws the screen.
 void TGameViewer::reportUnsaved(TableChange change) const {
-  if (change == TableChange::saveFailed) app->message(tableNotSavedText(table.path(), table.problem()));
+  if (change == TableChange::saveFailed) app->frontend().message(tableNotSavedText(table.path(), table.problem()));
 }
 
 void TGameViewer::windowClosed(TGameWindow* window) {
@@ -148,7 +148,7 @@ void TGameViewer::windowClosed(TGameWindow* window) {
 std::optional<XStr> editableText(const GameTable& table, LineId line, TMainApp& mainApp) {
   const std::string written = table.written(line);
   if (!fitsRequestLine(written, requestLineLength)) {
-    mainApp.message(lngStr(txt::lineNotEditable));
+    mainApp.frontend().message(lngStr(txt::lineNotEditable));
     return std::nullopt;
   }
   return XStr(written.c_str());

@@ -123,7 +123,7 @@ void TGameWindow::put() {
   if (!line) return;
   const PutOffset offset = putOffsetOf(*line);
   if (!offset.offsetText) {
-    app->log(offset.whyNot);
+    app->frontend().log(offset.whyNot);
     return;
   }
   if (app->putDialog) app->putDialog(*offset.offsetText);
@@ -131,7 +131,7 @@ void TGameWindow::put() {
 
 void TGameWindow::addLine(const XStr& offered) {
   const LineId after = currentLine();
-  const XStr text = app->inputRequest(lngStr(txt::gameLineTitle), offered);
+  const XStr text = app->frontend().inputRequest(lngStr(txt::gameLineTitle), offered);
   if (!table) return;
   afterChange(table->insertLine(after, text.c_str()));
 }
@@ -139,7 +139,7 @@ void TGameWindow::addLine(const XStr& offered) {
 void TGameWindow::deleteLine() {
   const LineId line = currentLine();
   if (line == gameId) return;
-  if (viewer->confirmDeletion() && !app->confirm(lngStr(txt::reallyDelete))) return;
+  if (viewer->confirmDeletion() && !app->frontend().confirm(lngStr(txt::reallyDelete))) return;
   if (!table) return;
   afterChange(table->removeLine(line));
 }
@@ -149,7 +149,7 @@ void TGameWindow::editLine() {
   if (line == gameId) return;
   const auto initial = editableText(*table, line, *app);
   if (!initial) return;
-  const XStr text = app->inputRequest(lngStr(txt::gameLineTitle), *initial);
+  const XStr text = app->frontend().inputRequest(lngStr(txt::gameLineTitle), *initial);
   if (!table) return;
   afterChange(table->setLine(line, text.c_str()));
 }

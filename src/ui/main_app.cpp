@@ -3,28 +3,19 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <string>
-
-#include "core/program_info.h"
-#include "core/support/out_str.h"
-#include "core/support/texts.h"
 #include "ui/cmd_dialog.h"
 #include "ui/compare_dialog.h"
 #include "ui/console.h"
 #include "ui/desktop.h"
-#include "ui/display_text.h"
 #include "ui/file_window.h"
 #include "ui/file_windows.h"
-#include "ui/game_viewer.h"
 #include "ui/key_bindings.h"
 #include "ui/menu_bar.h"
-#include "ui/message_window.h"
 #include "ui/mouse_position.h"
 #include "ui/offset_viewer.h"
 #include "ui/outside_end.h"
-#include "ui/progress_window.h"
 #include "ui/put_dialog.h"
-#include "ui/run_system.h"
+#include "ui/screen_handover.h"
 #include "ui/search_dialog.h"
 #include "ui/status_line.h"
 #include "ui/terminal_keys.h"
@@ -44,11 +35,10 @@ char** programNameOnly(char* programName) {
 }
 }  // namespace
 
-TMainApp::TMainApp(char* programName) : FApplication{nameOnlyCount, programNameOnly(programName)} {}
+TMainApp::TMainApp(char* programName)
+    : FApplication{nameOnlyCount, programNameOnly(programName)}, screen{std::make_unique<TScreenFrontend>(*this)} {}
 
-TMainApp::~TMainApp() {
-  progress.reset();
-}
+TMainApp::~TMainApp() = default;
 
 void TMainApp::buildScreen() {
   useTvTheme();
@@ -58,7 +48,7 @@ void TMainApp::buildScreen() {
   menuBar = new TMenuBar{desk, [this](CommandId c) { handleCommand(c); }};
   statusLine = new TStatusLine{desk, statusItems(), [this](CommandId c) { handleCommand(c); }};
   setMainWidget(desk);
-  progress = std::make_unique<TPassProgress>(desk, STDIN_FILENO);
+  screen->setDesktop(desk);
   bindKeys();
   frozen = !terminalDrawable();
   if (frozen) setTerminalUpdates(TerminalUpdate::Stop);  // until onResize finds it larger
@@ -88,10 +78,9 @@ void TMainApp::bindKeys() { keys = keyMap(); }
 void TMainApp::attach(TConsole* theConsole, FileWindowTable* fileWindows, TOffsetViewer* offsetViewer,
                       TGameViewer* gameViewer) {
   console = theConsole;
-  if (console) console->lineDone = [this] { endPass(); };
   files = fileWindows;
   offsets = offsetViewer;
-  games = gameViewer;
+  screen->attach(theConsole, fileWindows, offsetViewer, gameViewer);
   if (files) {
     // A file window joins and leaves the window list itself.
     files->windowGone = [](TFileWindow* w) { windowList().focusAfterHide(w); };
@@ -119,74 +108,10 @@ void TMainApp::execute(const char* line) {
   if (console) console->execute(line);
 }
 
-void TMainApp::handleCommand(CommandId command) {
-  switch (command) {
-    case cmQuit:
-      FApplication::exit(0);
-      break;
-    case cmMenu:
-      if (menuBar) menuBar->activate();
-      break;
-    case cmClose:
-      windowList().closeCurrent();
-      break;
-    case cmZoom:
-      windowList().zoomCurrent();
-      break;
-    case cmResize:
-      windowList().moveSizeCurrent();
-      break;
-    case cmNext:
-      windowList().selectNext();
-      break;
-    case cmPrev:
-      windowList().selectPrevious();
-      break;
-    case cmOpenFile:
-      execute("open");
-      break;
-    case cmAbout:
-      execute("show about");
-      break;
-    case cmVideo:
-      execute("video");
-      break;
-    case cmShowConsoleInput:
-      execute("show con in");
-      break;
-    case cmShowConsoleOutput:
-      execute("show con out");
-      break;
-    case cmShowOffsetViewer:
-      showWindow(Window::OffsetViewer);
-      break;
-    case cmShowGameViewer:
-      execute("show gv");
-      break;
-    case cmSearchDialog:
-      if (searchDialog) searchDialog();
-      break;
-    case cmCompareDialog:
-      if (compareDialog) compareDialog();
-      break;
-    case cmPutDialog:
-      if (putDialog) putDialog(XStr());
-      break;
-    case cmUndo:
-      execute("undo");
-      break;
-    case cmCredits:
-      execute("show creditz");
-      break;
-    case cmWeb:
-      execute("www");
-      break;
-    case cmMail:
-      execute("mail");
-      break;
-    default:
-      break;  // cmConsoleEnter and the viewers' commands are theirs
-  }
+void TMainApp::handleCommand(CommandId command) { dispatch.run(command); }
+
+void TMainApp::openMenuBar() {
+  if (menuBar) menuBar->activate();
 }
 
 bool TMainApp::execDialog(finalcut::FDialog& dialog) {
@@ -197,70 +122,7 @@ bool TMainApp::execDialog(finalcut::FDialog& dialog) {
   return !isQuit() && result == finalcut::FDialog::ResultCode::Accept;
 }
 
-void TMainApp::message(const XStr& text, const XStr& title, int placement) {
-  alignedMessage(text, title, placement, TextAlign::centred);
-}
-
-void TMainApp::alignedMessage(const XStr& text, const XStr& title, int placement, TextAlign align) {
-  if (!desk || isQuit()) return;
-  showMessage(desk, text, title, placement, align);
-}
-
-XStr TMainApp::inputRequest(const XStr& title, const XStr& initial) {
-  if (!desk || isQuit()) return XStr();
-  return brenmarrow::inputRequest(desk, title, initial);
-}
-
-void TMainApp::about() { message(aboutText(), lngStr(txt::aboutTitle), msgCentered); }
-
-bool TMainApp::confirm(const XStr& question) {
-  if (!desk || isQuit()) return false;
-  return askYesNo(desk, lngStr(txt::confirmTitle), question);
-}
-
-void TMainApp::log(const XStr& line) {
-  if (console) console->log(line);
-}
-
-void TMainApp::openFile(const XStr& name, int slot) {
-  if (!files) return;
-  // The keyboard stays where the user typed: the new window opens behind
-  // the one that has the focus.
-  const ModalScope keepFocus;
-  files->openFile(name, slot);
-}
-
-int TMainApp::currentSlot() { return files ? files->currentWin : 0; }
-
-void TMainApp::redrawFile(const HexFile& file) {
-  if (files) files->redrawFile(file);
-}
-
-void TMainApp::showWindow(Window window) {
-  switch (window) {
-    case Window::ConsoleInput:
-      if (console) console->showInput();
-      break;
-    case Window::ConsoleOutput:
-      if (console) console->showOutput();
-      break;
-    case Window::About:
-      about();
-      break;
-    case Window::OffsetViewer:
-      if (offsets) offsets->showAndFocus();
-      break;
-    case Window::GameViewer:
-      if (games) games->showAndFocus();
-      break;
-  }
-}
-
-void TMainApp::setScreenMode(uint16_t newMode) {
-  mode = newMode;
-  // The many-lines mode is 50 rows, the other one 25; a terminal that
-  // honours the request resizes and the windows follow (onResize).
-  const std::size_t rows = (mode & smFont8x8) ? 50 : 25;
+void TMainApp::requestTerminalRows(std::size_t rows) {
   if (rows == getDesktopHeight()) return;
   setTerminalSize(finalcut::FSize{getDesktopWidth(), rows});
   sizeRequested = true;
@@ -271,28 +133,9 @@ void TMainApp::restoreTerminalSize() {
     setTerminalSize(startSize);
 }
 
-void TMainApp::quit() { postCommand(cmQuit); }
-
-void TMainApp::runSystem(const std::vector<XStr>& argv) { runProgram(argv); }
-
-// A stop signal or a lost terminal stops the pass as Esc does.
-bool TMainApp::passProgress(const PassProgress& pass) {
-  if (outsideEndStatus() != 0) return false;
-  return progress ? progress->report(pass) : true;
-}
-
-void TMainApp::endPass() {
-  if (progress) progress->end();
-}
-
-int TMainApp::runProgram(const std::vector<XStr>& argv) {
-  std::vector<std::string> args;
-  for (const auto& a : argv) args.emplace_back(a.c_str());
-  const ProgramRun run = brenmarrow::runProgram(args);
-  // Into the log: what the other program wrote is gone with the redraw.
-  const XStr report = runReport(args.empty() ? std::string() : args[0], run);
-  if (!report.empty()) log(report);
-  return run.status;
+void TMainApp::suspend() {
+  suspendToShell();
+  redraw();
 }
 
 // A hot key pressed while a menu is open runs its command with the menu
@@ -350,7 +193,7 @@ void TMainApp::processExternalUserEvent() {
   // The toolkit starts the terminal output again after it deleted a closed
   // window, whatever the size.
   if (frozen && !areTerminalUpdatesPaused()) setTerminalUpdates(TerminalUpdate::Stop);
-  endPass();  // a pass that ran outside a console line ends with its event
+  screen->endPass();  // a pass that ran outside a console line ends with its event
   // Another instance sharing the lists' folder may have finished a pass.
   if (offsets) offsets->recorder().followReplacedList();
   menuFocusFix();

@@ -1,9 +1,8 @@
 // TMainApp: the program's one application object. It owns the screen (the
-// desktop with the menu bar, the status line and every window), turns menu
-// choices, hot keys and status-line clicks into commands through one
-// dispatch (handleCommand), and implements the core's Frontend: the console
-// log, message windows, questions, file windows, showing windows, the
-// screen mode, quitting and running other programs.
+// desktop with the menu bar, the status line and every window), turns keys
+// into commands for the dispatch (ui/command_dispatch.h), keeps the screen
+// whole through resizes, and owns the core's Frontend on the screen
+// (ui/screen_frontend.h).
 //
 // For the other windows of the program:
 //  - windowList() (ui/window_list.h) is the list the window commands use:
@@ -26,11 +25,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/file_slots.h"
-#include "core/frontend.h"
 #include "core/support/xstr.h"
+#include "ui/command_dispatch.h"
 #include "ui/commands.h"
-#include "ui/message_layout.h"
+#include "ui/screen_frontend.h"
 
 #include <final/final.h>
 
@@ -42,14 +40,10 @@ class TDesktop;
 class TGameViewer;
 class TMenuBar;
 class TOffsetViewer;
-class TPassProgress;
 class TStatusLine;
 
-class TMainApp final : public finalcut::FApplication, public Frontend {
+class TMainApp final : public finalcut::FApplication {
  public:
-  // The start-up screen mode: colour, 80 columns, the many-lines bit set.
-  static constexpr uint16_t startMode = 0x0003 | smFont8x8;
-
   // FINAL CUT only ever sees the program name, never the arguments.
   explicit TMainApp(char* programName);
   ~TMainApp() override;
@@ -61,24 +55,25 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   void attach(TConsole* console, FileWindowTable* fileWindows, TOffsetViewer* offsetViewer,
               TGameViewer* gameViewer);
   TDesktop* desktop() const { return desk; }
+  TScreenFrontend& frontend() { return *screen; }
 
   // The one dispatch of menus, hot keys and the status line.
   void handleCommand(CommandId command);
   // Runs a command on the next pass of the event loop.
   void postCommand(CommandId command) { pending.push_back(command); }
+  // Runs a console line as if typed.
+  void execute(const char* line);
 
   // Runs a FINAL CUT dialog modally; true when it was accepted. Dialogs
   // with a data record run through runRecordDialog (ui/record_dialog.h),
   // which takes the focus before the dialog is built.
   bool execDialog(finalcut::FDialog& dialog);
 
-  // message with an alignment of its lines other than centred.
-  void alignedMessage(const XStr& text, const XStr& title, int placement, TextAlign align);
-  XStr inputRequest(const XStr& title, const XStr& initial);
-  void about();
-  // Gives the screen to another program until it ends; its exit status.
-  // A program that cannot be started or fails is reported in the log.
-  int runProgram(const std::vector<XStr>& argv);
+  // Opens the menu bar as F10 does.
+  void openMenuBar();
+  // Gives the terminal back to the shell that started the program until it
+  // is resumed (Ctrl-Z, as in a pager), then draws the screen anew.
+  void suspend();
 
   // The search, compare and put dialogs (set by attach); putDialog takes
   // an offset text to show, or the empty text for none.
@@ -86,23 +81,9 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   std::function<void()> compareDialog;
   std::function<void(const XStr& offsetText)> putDialog;
 
-  // Frontend.
-  void log(const XStr& line) override;
-  void message(const XStr& text, const XStr& title = "Request", int placement = 0) override;
-  bool confirm(const XStr& question) override;
-  void openFile(const XStr& name, int slot) override;
-  FileSlots& slots() override { return fileSlots; }
-  int currentSlot() override;
-  void redrawFile(const HexFile& file) override;
-  void showWindow(Window window) override;
-  uint16_t screenMode() override { return mode; }
-  void setScreenMode(uint16_t newMode) override;
-  void quit() override;
-  void runSystem(const std::vector<XStr>& argv) override;
-  // False once the user pressed Esc or the program must end from outside
-  // (ui/outside_end.h).
-  bool passProgress(const PassProgress& progress) override;
-
+  // Asks the terminal for rows lines (the screen mode); a terminal that
+  // honours it resizes and the windows follow (onResize).
+  void requestTerminalRows(std::size_t rows);
   // Asks the terminal for its start-up size again if "video" changed it.
   void restoreTerminalSize();
 
@@ -117,22 +98,17 @@ class TMainApp final : public finalcut::FApplication, public Frontend {
   bool terminalDrawable() const;
   static bool terminalNowDrawable();
   void closeMenus();
-  void execute(const char* line);
-  // The end of a command line: a pass it ran is over.
-  void endPass();
 
+  std::unique_ptr<TScreenFrontend> screen;
+  CommandDispatch dispatch{*this};
   std::map<finalcut::FKey, CommandId> keys;  // hot keys and key-only status items
   std::deque<CommandId> pending;
   TDesktop* desk = nullptr;
   TMenuBar* menuBar = nullptr;
   TStatusLine* statusLine = nullptr;
   TConsole* console = nullptr;
-  FileWindowTable* files = nullptr;
-  FileSlots fileSlots{*this};
   TOffsetViewer* offsets = nullptr;
-  TGameViewer* games = nullptr;
-  std::unique_ptr<TPassProgress> progress;  // once the desktop exists
-  uint16_t mode = startMode;
+  FileWindowTable* files = nullptr;
   finalcut::FSize startSize{};
   bool sizeRequested = false;
   bool frozen = false;  // the terminal is too small: the toolkit keeps its last size

@@ -1,7 +1,5 @@
 #include "ui/menu_bar.h"
 
-#include "core/support/texts.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -9,25 +7,19 @@
 #include "core/support/texts.h"
 #include "ui/display_text.h"
 #include "ui/hotkey_text.h"
+#include "ui/action_table.h"
 #include "ui/key_bindings.h"
 
 namespace brenmarrow {
 
 namespace {
 
-struct Entry {
-  int text;  // language text number; 0 for a separator
-  CommandId command;
-};
-
-const char* keyTextOf(const Entry& e) { return e.text == 0 ? nullptr : menuKeyText(e.command); }
-
 // The label with its key text right-aligned at a common column.
-finalcut::FString paddedLabel(const Entry& e, std::size_t labelWidth, std::size_t keyWidth) {
-  const std::string label = lngText(e.text);
+finalcut::FString paddedLabel(const Action& a, std::size_t labelWidth, std::size_t keyWidth) {
+  const std::string label = lngText(a.menuText);
   std::wstring text = displayText(hotkeyMarkup(label));
   const std::size_t shown = displayText(plainText(label)).size();
-  const char* keyText = keyTextOf(e);
+  const char* keyText = menuKeyText(a.command);
   const std::string key = keyText ? keyText : "";
   if (keyWidth > 0) {
     text += std::wstring(labelWidth - shown + 2 + keyWidth - key.size(), L' ');
@@ -36,20 +28,20 @@ finalcut::FString paddedLabel(const Entry& e, std::size_t labelWidth, std::size_
   return finalcut::FString{text};
 }
 
-void addMenu(finalcut::FMenu* menu, const std::vector<Entry>& entries, const std::function<void(CommandId)>& run) {
+// The entries of one menu, in table order.
+void addMenu(finalcut::FMenu* menu, MenuId id, const std::function<void(CommandId)>& run) {
+  std::vector<const Action*> entries;
+  for (const Action& a : actions())
+    if (a.menu == id) entries.push_back(&a);
   std::size_t labelWidth = 0, keyWidth = 0;
-  for (const auto& e : entries) {
-    if (e.text == 0) continue;
-    labelWidth = std::max(labelWidth, displayText(plainText(lngText(e.text))).size());
-    if (const char* key = keyTextOf(e)) keyWidth = std::max(keyWidth, std::string(key).size());
+  for (const Action* a : entries) {
+    labelWidth = std::max(labelWidth, displayText(plainText(lngText(a->menuText))).size());
+    if (const char* key = menuKeyText(a->command)) keyWidth = std::max(keyWidth, std::string(key).size());
   }
-  for (const auto& e : entries) {
-    if (e.text == 0) {
-      (new finalcut::FMenuItem{menu})->setSeparator();
-      continue;
-    }
-    auto* item = new finalcut::FMenuItem{paddedLabel(e, labelWidth, keyWidth), menu};
-    const CommandId c = e.command;
+  for (const Action* a : entries) {
+    if (a->separatorBefore && a != entries.front()) (new finalcut::FMenuItem{menu})->setSeparator();
+    auto* item = new finalcut::FMenuItem{paddedLabel(*a, labelWidth, keyWidth), menu};
+    const CommandId c = a->command;
     item->addCallback("clicked", [run, c] { run(c); });
   }
 }
@@ -76,22 +68,10 @@ TMenuBar::TMenuBar(finalcut::FWidget* desktop, std::function<void(CommandId)> ru
       commands{menuTitle(txt::menuCommands), this},
       window{menuTitle(txt::menuWindow), this} {
   addAccelerator(finalcut::FKey::Meta_space, system.getItem());
-  addMenu(&system,
-          {{txt::menuVideoMode, cmVideo}, {0, 0}, {txt::menuAbout, cmAbout}, {txt::menuCredits, cmCredits}, {txt::menuMail, cmMail}, {txt::menuWeb, cmWeb}},
-          run);
-  addMenu(&file, {{txt::menuOpen, cmOpenFile}, {0, 0}, {txt::menuExit, cmQuit}}, run);
-  addMenu(&commands, {{txt::menuSearch, cmSearchDialog}, {txt::menuCompare, cmCompareDialog}, {txt::menuPut, cmPutDialog}, {txt::undoMenuEntry, cmUndo}}, run);
-  addMenu(&window,
-          {{txt::menuSizeMove, cmResize},
-           {txt::menuZoom, cmZoom},
-           {txt::menuNext, cmNext},
-           {txt::menuPrevious, cmPrev},
-           {0, 0},
-           {txt::menuConsoleInput, cmShowConsoleInput},
-           {txt::menuConsoleOutput, cmShowConsoleOutput},
-           {txt::menuOffsetViewer, cmShowOffsetViewer},
-           {txt::gameViewerTitle, cmShowGameViewer}},
-          run);
+  addMenu(&system, MenuId::system, run);
+  addMenu(&file, MenuId::file, run);
+  addMenu(&commands, MenuId::commands, run);
+  addMenu(&window, MenuId::window, run);
 }
 
 void TMenuBar::activate() {

@@ -1,7 +1,7 @@
 // The menu bar: the system menu (titled with the ≡ glyph, opened with
-// Alt-Space too), File, Commands and Window. Labels are language texts;
-// the key shown at the right of an entry is its command's key text from
-// the hot-key table (ui/key_bindings.h: "Alt-X", "Shift-F4"), padded into
+// Alt-Space too), File, Commands and Window, each made from its rows of the
+// action table (ui/action_table.h). Labels are language texts; the key
+// shown at the right of an entry is its key text ("Alt-X", "Shift-F4"), padded into
 // the label because FINAL CUT would print its own key names. The keys
 // themselves are the application's hot keys; choosing an entry runs its
 // command.

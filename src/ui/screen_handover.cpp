@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -30,5 +31,21 @@ void leaveFullScreen() {
 }
 
 void enterFullScreen() { writeAll("\033[?1049h\033[?1h\033=\033[?1000;1002;1015;1006h\033[?25l\033[2J"); }
+
+void suspendToShell() {
+  const termios uiSettings = finalcut::FTermios::getTTY();
+  leaveFullScreen();
+  // The whole job stops, as a shell's Ctrl-Z would stop it; the call
+  // returns once the shell continues it (fg).
+  struct sigaction byDefault {}, saved {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  sigaction(SIGTSTP, &byDefault, &saved);
+  kill(0, SIGTSTP);
+  sigaction(SIGTSTP, &saved, nullptr);
+  // setRawMode() would do nothing: FINAL CUT believes raw mode is still on.
+  finalcut::FTermios::setTTY(uiSettings);
+  enterFullScreen();
+}
 
 }  // namespace brenmarrow

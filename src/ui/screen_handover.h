@@ -15,4 +15,8 @@ void leaveFullScreen();
 // redraws everything.
 void enterFullScreen();
 
+// Stops the program's job until the shell continues it, with the terminal
+// given back meanwhile (Ctrl-Z); the caller redraws everything afterwards.
+void suspendToShell();
+
 }  // namespace brenmarrow

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -202,15 +203,35 @@ TEST_F(InterpreterTest, UsageLinesAndUnknownCommands) {
       {"comp -?", "comp" + compareUsage},
       {"Compare /help", "compare" + compareUsage},
       {"open ?", "open [filename [winno]]"},
-      {"help", "Unknown command: help"},
+      {"help nosuch", "No help for nosuch: no such command."},
+      {"help undo", "undo [fileNo]\n    e.g. undo 1"},
       {"", "Unknown command: "},
       {"Frob %s %n %d", "Unknown command: Frob %s %n %d"},
       {"video help", "\"help\" is not a screen mode. Use high, low or a mode number."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(run(c.line), Lines{c.logged});
+    Lines want;
+    std::string rest = c.logged;
+    for (auto nl = rest.find('\n'); nl != std::string::npos; nl = rest.find('\n')) {
+      want.push_back(rest.substr(0, nl));
+      rest = rest.substr(nl + 1);
+    }
+    want.push_back(rest);
+    EXPECT_EQ(run(c.line), want);
   }
+}
+
+// help alone lists every command: its words, usage and example.
+TEST_F(InterpreterTest, HelpListsEveryCommand) {
+  const Lines lines = run("help");
+  for (const char* expected : {"search | find fileNo data [and | &]", "    e.g. search 1 1234 dataSize=2",
+                               "show {con in | con out | about | ov | gv | creditz}", "help [command]",
+                               "exit | quit"})
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [expected](const std::string& l) { return l.rfind(expected, 0) == 0; }),
+              lines.end())
+        << expected;
 }
 
 TEST_F(InterpreterTest, VideoSwitchesTheScreenMode) {

@@ -4,7 +4,7 @@
 # Entering a dialog field selects its text, so typing replaces it; the start
 # and stop fields take 11 characters; the search dialog's Drift field
 # composes drift=N. Dialogs and message windows open no control menu, and
-# keys typed ahead of the About window's opening leave nothing dangling.
+# keys typed ahead of the credits window's opening leave nothing dangling.
 . "$(dirname "$0")/lib.sh"
 bm_setup
 # The log in front (a file window may cover it), then the keyboard back in
@@ -108,9 +108,9 @@ bm_expect "Data size"
 bm_keys Escape
 bm_wait_gone "Data size"
 
-# Typed ahead of the About window's opening: Shift-F10 opens nothing, Enter
+# Typed ahead of the credits window's opening: Shift-F10 opens nothing, Enter
 # closes it, the x's are typed into the line; the next dialog opens fine.
-bm_keys F1 S-F10 Enter x x Enter
+bm_keys S-F1 S-F10 Enter x x Enter
 sleep 1
 bm_expect_not "Move/Size"
 bm_keys F7

@@ -20,10 +20,10 @@ for term in tmux-256color xterm-256color screen-256color linux; do
   bm_wait_for "* show creditz"
   bm_keys Enter
   bm_wait_gone "CreditZ"
-  bm_keys F1                   # about
-  bm_wait_for "About Brenmarrow"
+  bm_keys F1                   # help
+  bm_wait_for "Opens the menu bar"
   bm_keys Escape
-  bm_wait_gone "About Brenmarrow"
+  bm_wait_gone "Opens the menu bar"
   bm_wait_active "Command line"
   bm_keys S-F10                # video
   bm_wait_for "* video"

@@ -11,21 +11,23 @@ bm_wait_active "Command line"
 menu_shows() { for entry in "$@"; do bm_wait_for "$entry"; done; }
 
 bm_keys M-Space
-menu_shows "│ Video mode      Shift-F10 │" "│ About                  F1 │" "│ Credits          Shift-F1 │" \
+menu_shows "│ Video mode      Shift-F10 │" "│ Help                   F1 │" "│ About                     │" \
+  "│ Credits          Shift-F1 │" \
   "│ Mail the maker            │" "│ Web page                  │"
 bm_keys Escape
 bm_wait_gone "Video mode"
 bm_keys M-f
-menu_shows "│ Open...     F3 │" "│ Exit     Alt-X │"
+menu_shows "│ Open...      F3 │" "│ Suspend  Ctrl-Z │" "│ Exit      Alt-X │"
 bm_keys Escape
-bm_wait_gone "Open...     F3"
+bm_wait_gone "Open...      F3"
 bm_keys M-c
 menu_shows "│ Search...         F7 │" "│ Compare...        F4 │" "│ Put...      Shift-F4 │"
 bm_keys Escape
 bm_wait_gone "Search...         F7"
 bm_keys M-w
 menu_shows "│ Size/Move        Ctrl-F5 │" "│ Zoom                  F5 │" "│ Next                  F6 │" \
-  "│ Previous        Shift-F6 │" "│ Console input            │" "│ Console output           │" \
+  "│ Previous        Shift-F6 │" "│ Close             Alt-F3 │" "│ Console input            │" \
+  "│ Console output        F8 │" \
   "│ Offset viewer            │" "│ Game viewer              │"
 bm_keys Escape
 bm_wait_gone "Size/Move"

@@ -106,8 +106,8 @@ for signal in TERM HUP INT; do
   bm_wait_for "Brenmarrow v0.23 beta"
   bm_wait_active "Command line"
   if [ "$signal" = TERM ]; then  # a modal window's own event loop ends too
-    bm_keys F1
-    bm_wait_for "About Brenmarrow"
+    bm_keys S-F1
+    bm_wait_for "CreditZ"
   fi
   kill -s "$signal" "$(program_pid)"
   bm_wait_exit "$((128 + $(kill -l "$signal")))"

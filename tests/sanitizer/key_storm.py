@@ -60,7 +60,7 @@ def escape_sequence(rng):
 
 
 # What is open when the terminal shrinks: each menu, the About window, a dialog.
-OPENERS = ["F10", "M-w", "M-Space", "F1", "M-c", "F7"]
+OPENERS = ["F10", "M-w", "M-Space", "S-F1", "F1", "M-c", "F7"]
 TINY_SIZES = [(1, 1), (1, 1), (1, 50), (80, 1), (2, 2)]
 
 

@@ -74,9 +74,9 @@ ended() {
 }
 
 # First the sequence that once left the toolkit's window menu dangling:
-# typed ahead of the About window's opening, then a dialog.
+# typed ahead of a message window's opening, then a dialog.
 start
-bm_keys F1 S-F10 Enter x x Enter
+bm_keys S-F1 S-F10 Enter x x Enter
 sleep 1
 bm_keys F7
 wait_or_end "Data size"

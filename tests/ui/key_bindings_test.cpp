@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ui/key_bindings.h"
 
@@ -61,11 +62,19 @@ std::string shownName(FKey key) {
   return "";
 }
 
+// The rows that have keys.
+std::vector<const Action*> keyed() {
+  std::vector<const Action*> rows;
+  for (const Action& a : actions())
+    if (!a.keys.empty()) rows.push_back(&a);
+  return rows;
+}
+
 TEST(KeyBindings, EveryKeyTextNamesItsKeys) {
-  for (const KeyBinding& b : keyBindings()) {
-    SCOPED_TRACE(b.keyText);
-    ASSERT_FALSE(b.keys.empty());
-    for (FKey key : b.keys) EXPECT_EQ(shownName(key), b.keyText) << "key " << std::hex << static_cast<unsigned>(key);
+  for (const Action& a : actions()) {
+    SCOPED_TRACE(a.command);
+    EXPECT_EQ(a.keys.empty(), a.keyText == nullptr) << "a key text exactly for rows with keys";
+    for (FKey key : a.keys) EXPECT_EQ(shownName(key), a.keyText) << "key " << std::hex << static_cast<unsigned>(key);
   }
 }
 
@@ -73,10 +82,10 @@ TEST(KeyBindings, NoKeyRunsTwoCommandsAndNoCommandHasTwoRows) {
   std::set<FKey> seen;
   std::set<CommandId> commands;
   std::size_t codes = 0;
-  for (const KeyBinding& b : keyBindings()) {
-    EXPECT_TRUE(commands.insert(b.command).second) << b.keyText;
-    for (FKey key : b.keys) {
-      EXPECT_TRUE(seen.insert(key).second) << b.keyText;
+  for (const Action& a : actions()) {
+    EXPECT_TRUE(commands.insert(a.command).second) << a.command;
+    for (FKey key : a.keys) {
+      EXPECT_TRUE(seen.insert(key).second) << a.keyText;
       ++codes;
     }
   }
@@ -84,6 +93,7 @@ TEST(KeyBindings, NoKeyRunsTwoCommandsAndNoCommandHasTwoRows) {
   EXPECT_EQ(map.size(), codes);
   EXPECT_EQ(map.at(keys::shiftF4), cmPutDialog);
   EXPECT_EQ(map.at(keys::altF3Named), cmClose);
+  EXPECT_EQ(map.at(FKey::F1), cmHelp);
   EXPECT_EQ(map.count(FKey::F10), 0u) << "F10 is the menu bar's own";
 }
 
@@ -91,31 +101,35 @@ TEST(KeyBindings, MenusShowTheTableKeyTexts) {
   EXPECT_STREQ(menuKeyText(cmPutDialog), "Shift-F4");
   EXPECT_STREQ(menuKeyText(cmQuit), "Alt-X");
   EXPECT_STREQ(menuKeyText(cmResize), "Ctrl-F5");
-  EXPECT_EQ(menuKeyText(cmShowConsoleOutput), nullptr) << "its menu entry shows no key";
+  EXPECT_STREQ(menuKeyText(cmClose), "Alt-F3");
+  EXPECT_STREQ(menuKeyText(cmShowConsoleOutput), "F8");
   EXPECT_EQ(menuKeyText(cmShowGameViewer), nullptr) << "no key at all";
+  // Every key is in a menu, shown there, or explained by its own text.
+  for (const Action* a : keyed())
+    EXPECT_TRUE((a->menu != MenuId::none && a->keyInMenu) || a->keyHelpText != 0) << a->keyText;
 }
 
 TEST(KeyBindings, StatusLineItemsComeFromTheTable) {
   ASSERT_EQ(lang.load(BRENMARROW_SOURCE_DIR "/lang/english.lng"), 1);
   const auto items = statusItems();
-  ASSERT_EQ(items.size(), 3u);
+  ASSERT_EQ(items.size(), 4u);
   EXPECT_EQ(items[0].command, cmQuit);
   EXPECT_EQ(items[0].text, lngText(txt::statusExit));
   EXPECT_EQ(items[1].command, cmClose);
   EXPECT_EQ(items[2].command, cmShowConsoleOutput);
+  EXPECT_EQ(items[3].command, cmHelp);
   for (const auto& item : items) {
     // The status text starts with the key text between tildes.
-    const KeyBinding* row = nullptr;
-    for (const KeyBinding& b : keyBindings())
-      if (b.command == item.command) row = &b;
+    const Action* row = actionOf(item.command);
     ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->keyText, nullptr);
     EXPECT_EQ(item.text.rfind(std::string("~") + row->keyText + "~", 0), 0u) << item.text;
   }
 }
 
 TEST(KeyBindings, WindowsLeaveEveryHotKeyToTheApplication) {
-  for (const KeyBinding& b : keyBindings())
-    for (FKey key : b.keys) EXPECT_TRUE(passesToApplication(key)) << b.keyText;
+  for (const Action* a : keyed())
+    for (FKey key : a->keys) EXPECT_TRUE(passesToApplication(key)) << a->keyText;
   for (FKey key : {FKey::Escape, FKey::Up, FKey::Enter, FKey::Tab, FKey::F10, FKey::Meta_1})
     EXPECT_FALSE(passesToApplication(key)) << std::hex << static_cast<unsigned>(key);
 }

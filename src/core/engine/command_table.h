@@ -2,6 +2,8 @@
 // line and its handler. Words are recognised in the order of the table.
 #pragma once
 
+#include <vector>
+
 #include "core/support/xstr.h"
 
 namespace brenmarrow {
@@ -23,9 +25,16 @@ struct CommandEntry {
   // commands that take no help word.
   const char* usage;
   CommandHandler run;
+  // A typical line, shown by help; null for none.
+  const char* example = nullptr;
+  // What help shows after the words of a command without a usage line.
+  const char* options = nullptr;
 };
 
 // The first command of the table that one of whose words equals word, or null.
 const CommandEntry* findCommand(const XStr& word);
+
+// Every command, in table order.
+std::vector<const CommandEntry*> allCommands();
 
 }  // namespace brenmarrow

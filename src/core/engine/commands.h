@@ -1,6 +1,8 @@
 // The handlers of the console commands, one group to a source file.
 #pragma once
 
+#include <vector>
+
 #include "core/engine/command_table.h"
 
 namespace brenmarrow {
@@ -19,5 +21,10 @@ void creditsCommand(Interpreter& in, const CommandArgs& args);
 void webCommand(Interpreter& in, const CommandArgs& args);
 void mailCommand(Interpreter& in, const CommandArgs& args);
 void backCommand(Interpreter& in, const CommandArgs& args);
+void helpCommand(Interpreter& in, const CommandArgs& args);
+
+// The help lines of the command topic names (all commands for the empty
+// topic): its words and usage, then an example; empty for no such command.
+std::vector<XStr> commandHelpLines(const XStr& topic);
 
 }  // namespace brenmarrow

@@ -205,6 +205,20 @@ constexpr int lineNotEditable = 306;        // message
 // 550 to 599: snapshots, following moved data, diff
 
 // 600 to 649: screen, help window, game viewer requests
+constexpr int menuHelp = 600;
+constexpr int menuSuspend = 601;
+constexpr int menuClose = 602;
+constexpr int statusHelp = 603;
+constexpr int keyNoteMenuBar = 604;
+constexpr int keyNoteSystemMenu = 605;
+constexpr int keyNoteWindowNumber = 606;
+constexpr int keyNoteRedraw = 607;
+constexpr int keyNoteEscape = 608;
+constexpr int helpTitle = 609;
+constexpr int helpKeys = 610;
+constexpr int helpCommands = 611;
+constexpr int noHelpFor = 612;        // command word
+constexpr int keyNoteMenus = 613;
 
 // 650 to 669: scan speed
 
