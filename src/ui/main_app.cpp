@@ -138,11 +138,11 @@ void TMainApp::suspend() {
   redraw();
 }
 
-// A hot key pressed while a menu is open runs its command with the menu
-// closed: else the drop-down stays drawn while the keyboard goes elsewhere.
+// A hot key pressed while a menu is open (or the bar selected by F10) runs
+// its command with the menu closed: else the drop-down stays drawn while
+// the keyboard goes elsewhere.
 void TMainApp::closeMenus() {
-  if (!getOpenMenu()) return;
-  finalcut::closeDropDown(desk, finalcut::FPoint{-1, -1});  // as a click outside every menu
+  if (getOpenMenu()) finalcut::closeDropDown(desk, finalcut::FPoint{-1, -1});  // as a click outside every menu
   if (menuBar && menuBar->hasSelectedItem()) {
     menuBar->unselectItem();
     menuBar->redraw();

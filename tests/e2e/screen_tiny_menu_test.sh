@@ -74,6 +74,17 @@ bm_wait_gone "Video mode"
 bm_wait_active "1 hero.sav"
 answers
 
+# F10 alone selects the bar; F7 runs its dialog with the bar left, and keys
+# work once the dialog is gone.
+bm_keys F10
+bm_wait_read
+sleep 0.3
+bm_keys F7
+bm_wait_for "Data size"
+bm_keys Escape
+bm_wait_gone "Data size"
+answers
+
 bm_keys M-x
 bm_wait_exit 0
 bm_pass
