@@ -3,6 +3,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "core/support/out_str.h"
+#include "core/support/texts.h"
 #include "ui/cmd_dialog.h"
 #include "ui/compare_dialog.h"
 #include "ui/console.h"
@@ -134,7 +136,10 @@ void TMainApp::restoreTerminalSize() {
 }
 
 void TMainApp::suspend() {
-  suspendToShell();
+  if (!suspendToShell()) {
+    screen->log(lngStr(txt::cannotSuspend));
+    return;
+  }
   redraw();
 }
 

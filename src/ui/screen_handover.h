@@ -15,8 +15,13 @@ void leaveFullScreen();
 // redraws everything.
 void enterFullScreen();
 
+// Whether a shell with job control can continue the program's job once it
+// stopped: the process group is not orphaned.
+bool jobCanStop();
+
 // Stops the program's job until the shell continues it, with the terminal
 // given back meanwhile (Ctrl-Z); the caller redraws everything afterwards.
-void suspendToShell();
+// False, with the screen untouched, when no shell could continue the job.
+bool suspendToShell();
 
 }  // namespace brenmarrow

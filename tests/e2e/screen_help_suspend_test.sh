@@ -3,7 +3,8 @@
 # command (scrollable to the last one), Esc hides it; "help search" shows the
 # search command's usage and example; an unknown topic is logged. Ctrl-Z
 # gives the terminal back to the shell that started the program, and fg
-# brings the screen back whole, answering keys.
+# brings the screen back whole, answering keys; without a shell with job
+# control it stays and says why.
 . "$(dirname "$0")/lib.sh"
 bm_setup
 cp "$(dirname "$0")/../../examples/hero.sav" "$BM_WORK/"
@@ -37,6 +38,13 @@ bm_wait_active "Command line"
 bm_type "help nosuch"
 bm_keys Enter F8
 bm_wait_for "No help for nosuch: no such command."
+
+# Started without job control (the pane's shell runs it in the pane's own
+# orphaned group), Ctrl-Z cannot stop it: it says so and keeps the terminal.
+# Handing the terminal over anyway made a Ctrl-\ typed right after raise
+# SIGQUIT in the whole group, which aborted the program.
+for _ in $(seq 20); do bm_keys -H 1a 1c 1a 1c; done
+bm_wait_for "Cannot suspend: no shell with job control started the program."
 bm_keys M-x
 bm_wait_exit 0
 

@@ -219,6 +219,7 @@ constexpr int helpKeys = 610;
 constexpr int helpCommands = 611;
 constexpr int noHelpFor = 612;        // command word
 constexpr int keyNoteMenus = 613;
+constexpr int cannotSuspend = 614;
 
 // 650 to 669: scan speed
 
