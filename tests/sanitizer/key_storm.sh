@@ -30,8 +30,11 @@ cp "$here/../../examples/hero.sav" "$here/../../examples/hero-later.sav" "$BM_WO
 printf '[Hero]\nGold = 36\nLives = 40\n; a note\n[Other game]\nScore = 97\n' >"$BM_DIR/dudiza_d.ini"
 # atexit=1: each run writes ASan's statistics at its end, the proof that the
 # program ran instrumented; errors end it with status 1 and a report.
+# allow_user_segv_handler=0 and handle_abort=1: the toolkit's own handlers
+# for SIGSEGV and SIGABRT end in std::terminate ("terminate called
+# recursively") and would hide the stack; the sanitizer reports them.
 BM_ENV=("PATH=$BM_DIR/bin:$PATH"
-  "ASAN_OPTIONS=log_path=$reports/asan:atexit=1:detect_leaks=1:abort_on_error=0"
+  "ASAN_OPTIONS=log_path=$reports/asan:atexit=1:detect_leaks=1:abort_on_error=0:allow_user_segv_handler=0:handle_abort=1"
   "LSAN_OPTIONS=suppressions=$here/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=log_path=$reports/ubsan:print_stacktrace=1:halt_on_error=1")
 export BM_TIMEOUT=${BM_TIMEOUT:-30}
