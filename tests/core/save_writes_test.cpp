@@ -23,11 +23,7 @@ namespace {
 using test::textf;
 using Lines = std::vector<std::string>;
 
-bool contains(const Lines& lines, const std::string& line) {
-  for (const std::string& l : lines)
-    if (l == line) return true;
-  return false;
-}
+using test::contains;
 
 std::set<std::string> namesIn(const std::string& folder) {
   std::set<std::string> names;

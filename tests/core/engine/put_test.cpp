@@ -21,11 +21,7 @@ using test::textf;
 
 using Lines = std::vector<std::string>;
 
-bool contains(const Lines& lines, const std::string& line) {
-  for (const std::string& l : lines)
-    if (l == line) return true;
-  return false;
-}
+using test::contains;
 
 TEST(ReadOffsetWordTest, DecimalOrHexadecimalAfter0x) {
   ASSERT_TRUE(test::loadEnglish());
